@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need.
+# Installs the Debian packages the build, the program and the tests need:
+#   install-deps.sh           what building, running and testing need
+#   install-deps.sh --fuzz    the same, plus clang and its libFuzzer runtime
 # Quick when everything is present already.
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++
   qt6-base-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
 )
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+case "${1:-}" in
+  --fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
+  "") ;;
+  *) echo "usage: install-deps.sh [--fuzz]" >&2; exit 2 ;;
+esac
 
 if dpkg -s "${PACKAGES[@]}" >/dev/null 2>&1; then
   exit 0

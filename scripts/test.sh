@@ -1,10 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test headless.
+# With CI set it also runs the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+if [ -n "${CI:-}" ]; then
+  scripts/install-deps.sh --fuzz
+else
+  scripts/install-deps.sh
+fi
 export QT_QPA_PLATFORM=offscreen
 
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --timeout 300 || { echo "error: tests failed" >&2; exit 1; }
+
+if [ -n "${CI:-}" ]; then
+  # The sanitizer tests read the fixture library, not the generated one.
+  scripts/build.sh build-sanitize -DESP_SANITIZE=ON -DESP_BUILD_BENCH=OFF -DESP_BUILD_LIBRARY=OFF
+  ctest --test-dir build-sanitize --output-on-failure --timeout 600 \
+    || { echo "error: tests failed under the sanitizers" >&2; exit 1; }
+  scripts/fuzz.sh 10 || { echo "error: a short fuzz run found a fault" >&2; exit 1; }
+fi

@@ -115,13 +115,22 @@ RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReferen
     if (elementName)
         table.MaterialName = *elementName;
 
-    table.MedAirRatioAvailable = air.Loaded && sameGrid(rows.energy, air.Energy);
-    if (table.MedAirRatioAvailable) {
-        for (int i = 1; i <= RestrictedRows; ++i)
-            table.MedAirRatio[i] = rows.restricted[i] / air.Value[i];
-    } else {
-        table.MedAirRatio = RestrictedColumn{};
-        if (air.Loaded && table.CompoundSelected)
+    const bool onAirGrid = air.Loaded && sameGrid(rows.energy, air.Energy);
+    RestrictedColumn ratio;
+    int overflowRow = 0;  // a value so large that its ratio to air is no number
+    for (int i = 1; onAirGrid && i <= RestrictedRows; ++i) {
+        ratio[i] = rows.restricted[i] / air.Value[i];
+        if (!std::isfinite(ratio[i]) && overflowRow == 0)
+            overflowRow = i;
+    }
+    table.MedAirRatioAvailable = onAirGrid && overflowRow == 0;
+    table.MedAirRatio = table.MedAirRatioAvailable ? ratio : RestrictedColumn{};
+    if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
+        if (overflowRow != 0)
+            outcome.message = "The restricted stopping power in row " + std::to_string(overflowRow) + " of "
+                              + table.FilePath + " is too large to be divided by that of air: the ratio to air"
+                              " is not available.";
+        else
             outcome.message = "The energies of " + table.FilePath + " differ from those of "
                               + std::string(AirReferencePath) + ": the ratio to air is not available.";
     }

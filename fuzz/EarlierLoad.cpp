@@ -1,0 +1,49 @@
+#include "EarlierLoad.h"
+
+#include <cmath>
+
+double RestrictedGridEnergy(int i)
+{
+    static constexpr double mantissas[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9};
+    if (i == RestrictedRows)
+        return 1000;
+    const int decade = (i - 1) / 16;
+    return 0.01 * std::pow(10.0, decade) * mantissas[(i - 1) % 16];
+}
+
+MaterialTable EarlierMaterial()
+{
+    MaterialTable table;
+    table.FilePath = "STP\\Earlier.stp";
+    table.MaterialName = " EARLIER";
+    table.Density = 2.5;
+    table.MeanExcitationEnergy = 150;
+    for (int r = 1; r <= TableRows; ++r) {
+        table.Energy[r] = 0.001 * r;
+        table.CollisionStp[r] = 10.0 + r;
+        table.RadiativeStp[r] = 0.5 + r;
+        table.TotalStp[r] = 11.0 + r;
+        table.CsdaRange[r] = r > ShortRows ? 0.1 * r : 0;
+        table.RadiationYield[r] = r > ShortRows ? 0.01 * r : 0;
+        table.ListLines[r] = "earlier row " + std::to_string(r);
+    }
+    for (int r = 1; r <= RestrictedRows; ++r) {
+        table.RestrictedStp[r] = 3.0 + r;
+        table.MedAirRatio[r] = 1.0 + 0.001 * r;
+    }
+    table.MedAirRatioAvailable = true;
+    table.Owner = TableOwner::Unrestricted;
+    table.LoadCount = 7;
+    return table;
+}
+
+AirReference EarlierAir()
+{
+    AirReference air;
+    for (int r = 1; r <= RestrictedRows; ++r) {
+        air.Energy[r] = RestrictedGridEnergy(r);
+        air.Value[r] = 8.0 * std::pow(air.Energy[r], -0.4);
+    }
+    air.Loaded = true;
+    return air;
+}

@@ -1,0 +1,93 @@
+// Fuzz target: any bytes as the air reference RSC\Air.rsc, and as a restricted
+// material file in both layouts (element .rst, compound .rsc).
+
+#include "EarlierLoad.h"
+#include "FuzzCheck.h"
+#include "ScratchFolder.h"
+#include "TableInvariants.h"
+
+#include "data/RestrictedFiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A failed air read leaves the reference marked unusable; a good one is sound.
+void checkAirRead(const LoadOutcome& outcome, const AirReference& air)
+{
+    if (!outcome.ok) {
+        Require(!air.Loaded, "a failed air read leaves the reference unusable");
+        Require(CheckMessage(outcome.message, AirReferencePath), "air message");
+        return;
+    }
+    Require(CheckAirReference(air), "air reference");
+}
+
+// A restricted load owns rows 1..81 of Energy and CollisionStp, the restricted
+// columns and, for elements, the name; a failed one changes nothing.
+void checkRestrictedLoad(const RestrictedLoadOutcome& outcome, const MaterialTable& before, const MaterialTable& after)
+{
+    Require(outcome.elementLayout == UsesElementLayout(before.FilePath), "layout follows the extension");
+    if (!outcome.ok) {
+        Require(DifferenceBetween(before, after), "failed restricted load");
+        Require(CheckMessage(outcome.message, before.FilePath), "restricted load message");
+        return;
+    }
+    if (!outcome.message.empty())
+        Require(CheckMessage(outcome.message, before.FilePath), "restricted load warning");
+    Require(after.Owner == TableOwner::Restricted && after.LoadCount == before.LoadCount + 1, "load marks the table");
+    Require(CheckRestrictedTable(after), "restricted table");
+    MaterialTable untouched = after;
+    for (int i = 1; i <= RestrictedRows; ++i) {
+        untouched.Energy[i] = before.Energy[i];
+        untouched.CollisionStp[i] = before.CollisionStp[i];
+    }
+    untouched.RestrictedStp = before.RestrictedStp;
+    untouched.MedAirRatio = before.MedAirRatio;
+    untouched.MedAirRatioAvailable = before.MedAirRatioAvailable;
+    if (outcome.elementLayout)
+        untouched.MaterialName = before.MaterialName;
+    untouched.Owner = before.Owner;
+    untouched.LoadCount = before.LoadCount;
+    Require(DifferenceBetween(before, untouched), "restricted load touched a field it does not own");
+}
+
+MaterialTable loadAs(const std::string& path, bool compound, const AirReference& air)
+{
+    MaterialTable table = EarlierMaterial();
+    table.FilePath = path;
+    table.CompoundSelected = compound;
+    const MaterialTable before = table;
+    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
+    checkRestrictedLoad(outcome, before, table);
+    return table;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const ScratchFolder scratch;
+    const std::string_view content(reinterpret_cast<const char*>(data), size);
+    scratch.write("RSC/Air.rsc", content);
+    scratch.write("RST/Input.rst", content);
+    scratch.write("RSC/Input.rsc", content);
+
+    AirReference fuzzedAir = EarlierAir();
+    checkAirRead(LoadAirReference(fuzzedAir), fuzzedAir);
+
+    const AirReference air = EarlierAir();
+    loadAs("RST\\Input.rst", false, air);
+    loadAs("RSC\\Input.rsc", true, air);
+    if (fuzzedAir.Loaded) {
+        // The air file loaded as a material is air over air: exactly 1 in every row.
+        const MaterialTable airOverAir = loadAs("RSC\\Input.rsc", true, fuzzedAir);
+        Require(airOverAir.MedAirRatioAvailable, "air over air has a ratio");
+        for (int i = 1; i <= RestrictedRows; ++i)
+            Require(airOverAir.MedAirRatio[i] == 1.0, "air over air is 1");
+    }
+    return 0;
+}

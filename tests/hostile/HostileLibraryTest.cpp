@@ -1,0 +1,305 @@
+// Broken, strange and hostile library files against the loaders: each gives at
+// most one clear message naming the file, leaves the shared records as they
+// were, and never crashes; files that are merely unusual load soundly.
+
+#include "EarlierLoad.h"
+#include "HostileFiles.h"
+#include "ScratchFolder.h"
+#include "TableInvariants.h"
+
+#include "data/DataFileReader.h"
+#include "data/EnergyLookup.h"
+#include "data/MaterialFiles.h"
+#include "data/RestrictedFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+struct HostileCase {
+    std::string name;
+    std::string file;                      // where it is written, e.g. "STP/Broken.stp"
+    std::function<std::string()> content;  // empty: no file is written at all
+    std::string refusal;                   // the message must say this; empty: the file loads
+    std::string warning = {};              // a loaded file's one warning must say this
+    std::function<void(const MaterialTable&)> alsoCheck = {};
+};
+
+std::string caseName(const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; }
+
+// Failures name the case rather than dump its file.
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+
+// "STP/Fer α.stp" -> "STP", "Fer α.stp" and the path as the program shows it.
+struct PickedFile {
+    std::string folder, name, displayPath;
+};
+
+PickedFile picked(const std::string& file)
+{
+    const std::size_t slash = file.find('/');
+    const std::string folder = file.substr(0, slash);
+    const std::string name = file.substr(slash + 1);
+    return {folder, name, folder + "\\" + name};
+}
+
+// Unrestricted rows start on line 11; restricted ones on line 10 (.rst) or 5 (.rsc).
+constexpr int UnrestrictedLine(int row) { return 10 + row; }
+constexpr int ElementLine(int row) { return 9 + row; }
+constexpr int CompoundLine(int row) { return 4 + row; }
+
+const std::string Testium = "STP/Testium.stp";
+
+std::function<std::string()> testiumWithField(int row, int field, const char* text)
+{
+    return [=] { return WithField(FixtureText(Testium), UnrestrictedLine(row), field, text); };
+}
+
+class HostileScratch {
+protected:
+    void write(const HostileCase& c)
+    {
+        if (c.content)
+            scratch_.write(c.file, c.content());
+    }
+
+    ScratchFolder scratch_;
+};
+
+// ---------------------------------------------------------------- STP, STC
+
+class UnrestrictedHostile : public HostileScratch, public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(UnrestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
+{
+    const HostileCase& c = GetParam();
+    write(c);
+    const PickedFile file = picked(c.file);
+
+    MaterialTable table = EarlierMaterial();
+    const MaterialTable beforePick = table;
+    const LoadOutcome header = ReadMaterialHeader(table, file.folder, file.name);
+    if (!header.ok) {
+        EXPECT_EQ(DifferenceBetween(beforePick, table), "") << "a failed pick changed the table";
+    }
+
+    table.FilePath = file.displayPath;
+    const MaterialTable beforeLoad = table;
+    int pendingEventRuns = 0;
+    const LoadOutcome load = LoadUnrestrictedTable(table, [&] { ++pendingEventRuns; });
+
+    if (c.refusal.empty()) {
+        ASSERT_TRUE(header.ok) << header.message;
+        ASSERT_TRUE(load.ok) << load.message;
+        EXPECT_EQ(load.message, "");
+        EXPECT_EQ(CheckUnrestrictedTable(table), "");
+        if (c.alsoCheck)
+            c.alsoCheck(table);
+        return;
+    }
+    // The user reads the message of the first read that fails; a file whose
+    // header cannot be read cannot be loaded either.
+    EXPECT_FALSE(load.ok);
+    const LoadOutcome& shown = header.ok ? load : header;
+    EXPECT_EQ(CheckMessage(shown.message, file.displayPath), "");
+    EXPECT_NE(shown.message.find(c.refusal), std::string::npos) << shown.message;
+    EXPECT_EQ(DifferenceBetween(beforeLoad, table), "") << "a failed load changed the table";
+    EXPECT_EQ(pendingEventRuns, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnrestrictedHostile,
+    ::testing::Values(
+        HostileCase{"Missing", "STP/Missing.stp", {}, "cannot be opened"},
+        HostileCase{"Empty", "STP/Empty.stp", [] { return std::string(); }, "line 1: the file ends early"},
+        HostileCase{"BinaryGarbage", "STC/Garbage.stc", [] { return BinaryGarbage(4096); }, "cannot be used"},
+        HostileCase{"OneVeryLongLine", "STP/Long.stp",
+                    [] {
+                        std::string line;
+                        while (line.size() < 2'000'000)
+                            line += "1.00000E-03 ";
+                        return line;
+                    },
+                    "line 2: the file ends early"},
+        HostileCase{"LargerThanAnyLibraryFile", "STP/Huge.stp",
+                    [] { return FixtureText(Testium) + std::string(DataFileReader::MaxFileSize, ' '); }, "too large"},
+        HostileCase{"OverflowingNumber", Testium, testiumWithField(20, 1, "1e999"), "line 30"},
+        HostileCase{"NanDensity", "STP/Nan.stp", [] { return WithField(FixtureText(Testium), 4, 0, "nan"); },
+                    "line 4"},
+        HostileCase{"InfiniteEnergy", Testium, testiumWithField(97, 0, "inf"), "line 107"},
+        HostileCase{"TwoDecimalPoints", Testium, testiumWithField(50, 3, "1.0.0"), "line 60"},
+        HostileCase{"NegativeZeroEnergy", Testium, testiumWithField(1, 0, "-0"), "row 1 is not positive"},
+        HostileCase{"NegativeZeroStoppingPower", Testium, testiumWithField(30, 2, "-0"), "",
+                    "",
+                    [](const MaterialTable& table) {
+                        // Printed as a plain zero, and no value interpolated from it.
+                        EXPECT_EQ(table.ListLines[30].substr(21, 11), "  0.000E+00") << table.ListLines[30];
+                        EXPECT_FALSE(LookupEnergy(table, table.Energy[30]).RadiativeStp.has_value());
+                        EXPECT_TRUE(LookupEnergy(table, table.Energy[30]).CollisionStp.has_value());
+                    }},
+        HostileCase{"StopsInsideARow", "STP/Cut.stp", [] { return CutInsideLine(FixtureText(Testium), 70, 3); },
+                    "line 70: the file ends early"},
+        HostileCase{"RowsOutOfOrder", Testium, [] { return WithLinesSwapped(FixtureText(Testium), 50); },
+                    "not in ascending order at row 41"},
+        HostileCase{"RepeatedEnergy", Testium, testiumWithField(60, 0, "5.00000E+00"),
+                    "not in ascending order at row 60"},
+        HostileCase{"TitleWithoutTheMarker", "STC/Plain.stc",
+                    [] { return WithField(FixtureText(Testium), 1, 1, "of"); }, "", "",
+                    [](const MaterialTable& table) {
+                        // "Electrons of TESTIUM" has no marker: it loses its first 12 characters.
+                        EXPECT_EQ(table.MaterialName, " TESTIUM");
+                    }},
+        HostileCase{"SpacesAndAccentsInTheName", "STP/Fer α pur é.stp", [] { return FixtureText(Testium); }, "", "",
+                    [](const MaterialTable& table) { EXPECT_EQ(table.FilePath, "STP\\Fer α pur é.stp"); }},
+        HostileCase{"BrokenFileWithAccentedName", "STC/Eau lourde ü.stc",
+                    [] { return CutInsideLine(FixtureText(Testium), 12, 1); }, "STC\\Eau lourde ü.stc"}),
+    caseName);
+
+class HostilePaths : public HostileScratch, public ::testing::Test {};
+
+TEST_F(HostilePaths, FolderInPlaceOfAFile)
+{
+    std::filesystem::create_directories("STP/Folder.stp");
+    MaterialTable table = EarlierMaterial();
+    const LoadOutcome header = ReadMaterialHeader(table, "STP", "Folder.stp");
+    EXPECT_FALSE(header.ok);
+    EXPECT_EQ(CheckMessage(header.message, "STP\\Folder.stp"), "");
+    EXPECT_EQ(DifferenceBetween(EarlierMaterial(), table), "");
+}
+
+// ---------------------------------------------------------------- RST, RSC
+
+const std::string Water = "RSC/Water.rsc";
+const std::string Element = "RST/Testium.rst";
+
+class RestrictedHostile : public HostileScratch, public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(RestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
+{
+    const HostileCase& c = GetParam();
+    write(c);
+    const PickedFile file = picked(c.file);
+
+    MaterialTable table = EarlierMaterial();
+    table.FilePath = file.displayPath;
+    table.CompoundSelected = file.folder == "RSC";
+    // The description shown on a pick is read from the same file; it may be
+    // anything, but reading it must not fail outright.
+    EXPECT_NO_THROW(ReadDescriptionLine(file.displayPath, table.CompoundSelected ? 3 : 5));
+
+    const MaterialTable before = table;
+    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, EarlierAir());
+    if (c.refusal.empty()) {
+        ASSERT_TRUE(outcome.ok) << outcome.message;
+        EXPECT_EQ(CheckRestrictedTable(table), "");
+        if (c.warning.empty()) {
+            EXPECT_EQ(outcome.message, "");
+        } else {
+            EXPECT_EQ(CheckMessage(outcome.message, file.displayPath), "");
+            EXPECT_NE(outcome.message.find(c.warning), std::string::npos) << outcome.message;
+        }
+        if (c.alsoCheck)
+            c.alsoCheck(table);
+        return;
+    }
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(CheckMessage(outcome.message, file.displayPath), "");
+    EXPECT_NE(outcome.message.find(c.refusal), std::string::npos) << outcome.message;
+    EXPECT_EQ(DifferenceBetween(before, table), "") << "a failed load changed the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RestrictedHostile,
+    ::testing::Values(
+        HostileCase{"Empty", "RST/Empty.rst", [] { return std::string(); }, "the file ends early"},
+        HostileCase{"BinaryGarbage", "RSC/Garbage.rsc", [] { return BinaryGarbage(4096); }, "cannot be used"},
+        HostileCase{"CompoundFileWithElementExtension", "RST/Water.rst", [] { return FixtureText(Water); },
+                    "the file ends early"},
+        HostileCase{"ElementFileWithCompoundExtension", "RSC/Testium.rsc", [] { return FixtureText(Element); },
+                    "line 5"},
+        HostileCase{"ElementExtensionInCapitals", "RST/TESTIUM.RST", [] { return FixtureText(Element); }, "", "",
+                    [](const MaterialTable& table) { EXPECT_EQ(table.MaterialName, "Testium"); }},
+        HostileCase{"StopsInsideARow", Water, [] { return CutInsideLine(FixtureText(Water), CompoundLine(40), 2); },
+                    "line 44: the file ends early"},
+        HostileCase{"EndsRightAfterTheLastRow", Element,
+                    [] { return CutInsideLine(FixtureText(Element), ElementLine(81), 3) + "\n"; }, "", "",
+                    [](const MaterialTable& table) { EXPECT_EQ(table.MaterialName, " EARLIER"); }},
+        HostileCase{"RowsOutOfOrder", Element, [] { return WithLinesSwapped(FixtureText(Element), ElementLine(10)); },
+                    "not in ascending order at row 11"},
+        HostileCase{"OverflowingNumber", Water,
+                    [] { return WithField(FixtureText(Water), CompoundLine(7), 2, "1e999"); }, "line 11"},
+        HostileCase{"NanEnergy", Element, [] { return WithField(FixtureText(Element), ElementLine(3), 0, "nan"); },
+                    "line 12"},
+        HostileCase{"EnergiesOffTheAirGrid", Water,
+                    [] { return WithLinesScaled(FixtureText(Water), CompoundLine(1), CompoundLine(81), 1.01); }, "",
+                    "differ from those of RSC\\Air.rsc",
+                    [](const MaterialTable& table) {
+                        EXPECT_FALSE(table.MedAirRatioAvailable);
+                        EXPECT_FALSE(LookupRestrictedEnergy(table, 1).MedAirRatio.has_value());
+                    }},
+        HostileCase{"RatioToAirBeyondAnyDouble", Water,
+                    [] { return WithField(FixtureText(Water), CompoundLine(81), 2, "1.7E+308"); }, "",
+                    "row 81",
+                    [](const MaterialTable& table) { EXPECT_FALSE(table.MedAirRatioAvailable); }},
+        HostileCase{"BrokenFileWithAccentedName", "RSC/Eau lourde ü.rsc",
+                    [] { return CutInsideLine(FixtureText(Water), CompoundLine(2), 1); }, "RSC\\Eau lourde ü.rsc"},
+        HostileCase{"SpacesAndAccentsInTheName", "RST/Fer α pur.rst", [] { return FixtureText(Element); }, "", "",
+                    [](const MaterialTable& table) { EXPECT_EQ(table.FilePath, "RST\\Fer α pur.rst"); }}),
+    caseName);
+
+// ---------------------------------------------------------------- RSC\Air.rsc
+
+class AirHostile : public HostileScratch, public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(AirHostile, RefusedWithOneMessageAndMaterialsLoadWithoutARatio)
+{
+    const HostileCase& c = GetParam();
+    write(c);
+    AirReference air = EarlierAir();
+    const LoadOutcome outcome = LoadAirReference(air);
+    ASSERT_FALSE(c.refusal.empty());
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_FALSE(air.Loaded);
+    EXPECT_EQ(CheckMessage(outcome.message, AirReferencePath), "");
+    EXPECT_NE(outcome.message.find(c.refusal), std::string::npos) << outcome.message;
+
+    // The air message is the only one: a compound then loads without a ratio
+    // and without a second message about it.
+    scratch_.write(Water, FixtureText(Water));
+    MaterialTable table = EarlierMaterial();
+    table.FilePath = "RSC\\Water.rsc";
+    table.CompoundSelected = true;
+    const RestrictedLoadOutcome load = LoadRestrictedTable(table, air);
+    ASSERT_TRUE(load.ok) << load.message;
+    EXPECT_EQ(load.message, "");
+    EXPECT_FALSE(table.MedAirRatioAvailable);
+    EXPECT_EQ(CheckRestrictedTable(table), "");
+}
+
+const std::string Air = "RSC/Air.rsc";
+
+std::function<std::string()> airWithValue(int row, const char* text)
+{
+    return [=] { return WithField(FixtureText(Air), CompoundLine(row), 2, text); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AirHostile,
+    ::testing::Values(HostileCase{"Missing", Air, {}, "cannot be opened"},
+                      HostileCase{"Empty", Air, [] { return std::string(); }, "line 1: the file ends early"},
+                      HostileCase{"BinaryGarbage", Air, [] { return BinaryGarbage(2048); }, "cannot be used"},
+                      HostileCase{"Zero", Air, airWithValue(5, "0"), "row 5"},
+                      HostileCase{"NegativeZero", Air, airWithValue(81, "-0"), "row 81"},
+                      HostileCase{"Negative", Air, airWithValue(30, "-4.5"), "row 30"},
+                      HostileCase{"Nan", Air, airWithValue(12, "nan"), "line 16"},
+                      HostileCase{"ElementLayout", Air, [] { return FixtureText(Element); }, "line 5"},
+                      HostileCase{"StopsInsideARow", Air,
+                                  [] { return CutInsideLine(FixtureText(Air), CompoundLine(81), 2); },
+                                  "line 85: the file ends early"}),
+    caseName);
+
+}  // namespace
