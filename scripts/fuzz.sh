@@ -24,13 +24,20 @@ scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESP_BUILD_FUZZ=ON \
 fixtures="$root/tests/data/fixtures"
 seed_folders() {
   case "$1" in
-    unrestricted_file) echo "$fixtures/STP" "$fixtures/STC" ;;
-    restricted_file) echo "$fixtures/RST" "$fixtures/RSC" ;;
+    unrestricted_file) printf '%s\n' "$fixtures/STP" "$fixtures/STC" ;;
+    restricted_file) printf '%s\n' "$fixtures/RST" "$fixtures/RSC" ;;
   esac
   for kind in seeds findings; do
     [ -d "$root/fuzz/$kind/$1" ] && echo "$root/fuzz/$kind/$1"
   done
   return 0
+}
+
+dictionary_of() {
+  case "$1" in
+    unrestricted_file | restricted_file) echo "$root/fuzz/dictionaries/library_file.dict" ;;
+    *) echo "$root/fuzz/dictionaries/$1.dict" ;;
+  esac
 }
 
 # The file targets write every input to a scratch folder: keep it in memory.
@@ -47,9 +54,14 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus" "$findings"
   mapfile -t seeds < <(seed_folders "$target")
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -dict="$(dictionary_of "$target")" \
       -artifact_prefix="$findings/" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
-    echo "error: fuzz target $target found a fault; the input is in $findings" >&2
+    if [ -n "$(ls -A "$findings")" ]; then
+      echo "error: fuzz target $target found a fault; the input is in $findings" >&2
+    else
+      echo "error: fuzz target $target stopped; see $log" >&2
+    fi
     exit 1
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
