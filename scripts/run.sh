@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and its material library, and
+# starts the program in the folder that holds the library.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+scripts/build.sh build
+mkdir -p build/library
+cd build/library
+exec ../src/shell/electron-stopping-powers

@@ -1,0 +1,26 @@
+#pragma once
+// Runs a test from the folder of the hand-made fixture library, as the program
+// runs from the folder of its material library, and starts it with a fresh
+// shared table.
+
+#include "data/MaterialTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+class FixtureLibrary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(ESP_FIXTURES);
+        table = MaterialTable{};
+    }
+    void TearDown() override { std::filesystem::current_path(previous_); }
+
+    MaterialTable table;
+
+private:
+    std::filesystem::path previous_;
+};
