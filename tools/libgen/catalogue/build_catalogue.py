@@ -186,6 +186,18 @@ def readable_name(key):
     return text[0].upper() + text[1:] + suffix
 
 
+# Metallic alloys conduct: their elements keep the conduction electrons they
+# have as pure elements. Graphite conducts with carbon's. Every other compound
+# or mixture is an insulator, as in the 1984 tables (which list, for example,
+# gallium arsenide, ferroboride and the uranium carbides as insulators).
+CONDUCTOR_PREFIXES = ("aluminum_alloy", "copper_alloy", "nickel_alloy", "steel_", "kovar",
+                      "solder_", "lead_alloy", "tungsten_alloy", "zirconium_alloy")
+
+
+def is_conductor_compound(key):
+    return key == "graphite" or key.startswith(CONDUCTOR_PREFIXES)
+
+
 def is_liquid_compound(key):
     return key in LIQUID_COMPOUNDS or "liquid" in key or "solution" in key
 
@@ -232,21 +244,35 @@ def build_compounds(data, out):
             density = estar["estar_density_g_cm3"] or r["density_g_cm3"]
             i_ev = estar["estar_I_eV"] or r["I_eV"]
             materials[key] = [key, readable_name(key),
-                              state_of(float(density), is_liquid_compound(key)), density, i_ev]
+                              state_of(float(density), is_liquid_compound(key)), density, i_ev,
+                              "yes" if is_conductor_compound(key) else "no"]
         fractions.append([key, r["Z"], r["mass_fraction"]])
     names = [m[1].lower() for m in materials.values()]
     dupes = {n for n in names if names.count(n) > 1}
     if dupes:
         sys.exit("duplicate readable names: %s" % sorted(dupes))
-    write_csv(out, "compounds.csv", ["key", "name", "state", "density_g_cm3", "I_eV"],
+    write_csv(out, "compounds.csv", ["key", "name", "state", "density_g_cm3", "I_eV", "conductor"],
               materials.values())
     write_csv(out, "compositions.csv", ["key", "Z", "mass_fraction"], fractions)
+
+
+# Binding energies (eV) of the single outer p or d electron of boron,
+# aluminium and lanthanum. In the pure elements these are conduction
+# electrons, so their binding energy only matters in compounds; the values of
+# the data set (8.3, 5.99 and 5.75 eV) give density-effect corrections of
+# B2O3, Li2B4O7, MgB4O7, Al2O3 and La2O2S up to 0.012 above the published
+# ones. These values were fitted to those curves and to LaOBr (12.5 keV to
+# 1 GeV); the boron and aluminium values also reproduce the 1984 adjustment
+# factors of B2O3, Li2B4O7, MgB4O7, FeB and Al2O3 within 0.003.
+SHELL_ADJUSTMENTS = {(5, 2): "9.75", (13, 5): "7.9", (57, 17): "7"}
 
 
 def copy_shells_and_conductors(data, out):
     shells = read_csv(data, "atomic_shells.csv")
     write_csv(out, "atomic_shells.csv", ["Z", "shell", "electrons", "binding_energy_eV"],
-              [[r["Z"], r["shell"], r["electrons"], r["binding_energy_eV"]] for r in shells])
+              [[r["Z"], r["shell"], r["electrons"],
+                SHELL_ADJUSTMENTS.get((int(r["Z"]), int(r["shell"])), r["binding_energy_eV"])]
+               for r in shells])
     # Order in which the conduction electrons leave the shells where it is not
     # "lowest binding energy first" (data README: Gd, Ho, Er give up the 6s
     # pair first; U its 7s pair, then the 6.1 eV electron).
