@@ -2,7 +2,9 @@
 // library with. Copied as figures (four significant digits as published):
 //  - NIST ESTAR tables (Berger, Coursey, Zucker and Chang, NIST Standard
 //    Reference Database 124) for liquid water, dry air, aluminum, copper and
-//    gold, 10 keV (12.5 keV for the metals) to 1 GeV;
+//    gold, 10 keV (12.5 keV for the metals) to 1 GeV, as transcribed in the
+//    clanElectrons R package (the 10 keV rows of water and air from other
+//    copies of the same tables);
 //  - ICRU Report 90 (2016) Table A.1, electrons in air, 1 to 9 keV.
 // Columns: kinetic energy (MeV), collision, radiative and total mass stopping
 // power (MeV cm2/g), csda range (g/cm2), radiation yield, density effect delta.
