@@ -102,6 +102,11 @@ TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater) {
     EXPECT_EQ(stc[0], "Electrons in  My water\r");
     EXPECT_EQ(rsc[2].rfind("Liquid  My water  density 1 g/cm3  I = 75 eV  cut-off 10 keV", 0), 0u);
 
+    // The same name again replaces nothing.
+    EXPECT_EQ(Run({"material", "--name", "My water", "--density", "2", "--formula", "H2O"}), libgen::ExitBadInput);
+    EXPECT_NE(err_.str().find("STC/My water.stc already exists"), std::string::npos) << err_.str();
+    EXPECT_EQ(Lines(folder_ / "STC" / "My water.stc"), stc);
+
     const auto library = libgen::ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Water"));
     for (int r : {0, 16, 60, 96}) {
         std::istringstream row(stc[10 + r]);

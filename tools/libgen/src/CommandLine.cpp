@@ -142,8 +142,18 @@ int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostrea
     return ExitSuccess;
 }
 
+// A custom material never replaces a file silently: a name such as Air
+// would otherwise change the program's air reference.
+void RefuseExistingFiles(const fs::path& folder, const std::string& name) {
+    for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
+        if (fs::exists(file))
+            throw InputError(file.lexically_relative(folder).generic_string() +
+                             " already exists in the library; remove it first or choose another name");
+}
+
 int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out) {
     const CustomMaterial c = ReadCustomMaterial(p, catalogue);
+    RefuseExistingFiles(p.folder, c.material.name);
     MaterialTables tables;
     try {
         tables = ComputeMaterialTables(catalogue, c.material, c.cutoffMeV);

@@ -5,7 +5,8 @@
 //                       [--mean-excitation-energy EV] [--cutoff KEV]
 //                       [--state Solid|Liquid|Gas] [--conductor yes|no] LIBRARY_FOLDER
 // Exit status 0 on success, 2 for input that cannot be used (one line on the
-// error stream, nothing written), 1 when the catalogue or the disk fails.
+// error stream, nothing written; this includes a material name whose files
+// already exist), 1 when the catalogue or the disk fails.
 #pragma once
 
 #include <filesystem>
