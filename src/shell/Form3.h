@@ -4,6 +4,8 @@
 #include "StaticTextWindow.h"
 
 class Form3 : public StaticTextWindow {
+    Q_OBJECT
+
 public:
     Form3();
 

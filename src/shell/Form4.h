@@ -4,6 +4,8 @@
 #include "StaticTextWindow.h"
 
 class Form4 : public StaticTextWindow {
+    Q_OBJECT
+
 public:
     Form4();
 };

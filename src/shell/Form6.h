@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 
 class Form6 : public QWidget {
+    Q_OBJECT
+
 public:
     Form6();
 

@@ -22,6 +22,8 @@ struct StaticText {
 };
 
 class StaticTextWindow : public QWidget {
+    Q_OBJECT
+
 public:
     QPushButton* Command1 = nullptr;  // "Close"
 

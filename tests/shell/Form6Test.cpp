@@ -36,7 +36,7 @@ QList<Form3*> ReferenceWindows()
 {
     QList<Form3*> found;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<Form3*>(w))
+        if (auto* form = qobject_cast<Form3*>(w))
             found.append(form);
     return found;
 }

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(&Window<Form4>(), &glossary);
         int copies = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
-            copies += dynamic_cast<Form4*>(w) != nullptr;
+            copies += qobject_cast<Form4*>(w) != nullptr;
         QCOMPARE(copies, 1);
         QVERIFY(glossary.isVisible());
     }
