@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -61,7 +62,7 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
 double ParseNumber(const std::string& text, const std::string& what) {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
         throw InputError(what + " '" + text + "' is not a number");
     return value;
 }
@@ -97,6 +98,38 @@ struct CustomMaterial {
     double cutoffMeV = LibraryCutoffMeV;
 };
 
+std::vector<Constituent> ReadComposition(const ParsedArguments& p, const Catalogue& catalogue) {
+    const auto formula = Option(p, "formula");
+    const auto fractions = Option(p, "fractions");
+    if (formula && fractions) throw InputError("give either --formula or --fractions, not both");
+    if (!formula && !fractions) throw InputError("give the composition with --formula or --fractions");
+    return formula ? CompositionFromFormula(*formula, catalogue) : CompositionFromFractions(*fractions, catalogue);
+}
+
+double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+    const auto given = Option(p, "mean-excitation-energy");
+    if (!given) return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
+    const double ev = ParseNumber(*given, "mean excitation energy");
+    if (!(ev > 0.0)) throw InputError("mean excitation energy must be positive, not " + *given);
+    return ev;
+}
+
+bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+    const auto given = Option(p, "conductor");
+    if (!given) return ConductsByDefault(catalogue, m.composition);
+    if (*given != "yes" && *given != "no") throw InputError("--conductor takes yes or no, not '" + *given + "'");
+    return *given == "yes";
+}
+
+double ReadCutoffMeV(const ParsedArguments& p) {
+    const auto given = Option(p, "cutoff");
+    if (!given) return LibraryCutoffMeV;
+    const double keV = ParseNumber(*given, "cut-off");
+    if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
+        throw InputError("cut-off " + *given + " keV is outside 1 to 1000 keV");
+    return keV / 1000.0;
+}
+
 CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& catalogue) {
     CustomMaterial c;
     Material& m = c.material;
@@ -107,32 +140,10 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     m.density = ParseNumber(Required(p, "density"), "density");
     if (!(m.density > 0.0)) throw InputError("density must be positive, not " + Required(p, "density"));
     m.state = StateOf(p, m.density);
-
-    const auto formula = Option(p, "formula");
-    const auto fractions = Option(p, "fractions");
-    if (formula && fractions) throw InputError("give either --formula or --fractions, not both");
-    if (!formula && !fractions) throw InputError("give the composition with --formula or --fractions");
-    m.composition = formula ? CompositionFromFormula(*formula, catalogue)
-                            : CompositionFromFractions(*fractions, catalogue);
-
-    if (const auto i = Option(p, "mean-excitation-energy")) {
-        m.meanExcitationEnergyEv = ParseNumber(*i, "mean excitation energy");
-        if (!(m.meanExcitationEnergyEv > 0.0)) throw InputError("mean excitation energy must be positive, not " + *i);
-    } else {
-        m.meanExcitationEnergyEv = BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
-    }
-    m.conductor = ConductsByDefault(catalogue, m.composition);
-    if (const auto conductor = Option(p, "conductor")) {
-        if (*conductor != "yes" && *conductor != "no")
-            throw InputError("--conductor takes yes or no, not '" + *conductor + "'");
-        m.conductor = *conductor == "yes";
-    }
-    if (const auto cutoff = Option(p, "cutoff")) {
-        const double keV = ParseNumber(*cutoff, "cut-off");
-        if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
-            throw InputError("cut-off " + *cutoff + " keV is outside 1 to 1000 keV");
-        c.cutoffMeV = keV / 1000.0;
-    }
+    m.composition = ReadComposition(p, catalogue);
+    m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
+    m.conductor = ReadConductor(p, catalogue, m);
+    c.cutoffMeV = ReadCutoffMeV(p);
     return c;
 }
 
