@@ -8,6 +8,7 @@
 
 #include "data/RestrictedFiles.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -66,6 +67,17 @@ MaterialTable loadAs(const std::string& path, bool compound, const AirReference&
     return table;
 }
 
+// The air reference on the library's grid with its values divided by
+// 10^exponent: the ratio to air then reaches the ends of the double range
+// without needing an air file and a material file in one input.
+AirReference scaledAir(int exponent)
+{
+    AirReference air = EarlierAir();
+    for (int i = 1; i <= RestrictedRows; ++i)
+        air.Value[i] /= std::pow(10.0, exponent);
+    return air;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -79,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AirReference fuzzedAir = EarlierAir();
     checkAirRead(LoadAirReference(fuzzedAir), fuzzedAir);
 
-    const AirReference air = EarlierAir();
+    // The last byte also picks the air scale, 10^0 to 10^255.
+    const AirReference air = scaledAir(size > 0 ? data[size - 1] : 0);
     loadAs("RST\\Input.rst", false, air);
     loadAs("RSC\\Input.rsc", true, air);
     if (fuzzedAir.Loaded) {
