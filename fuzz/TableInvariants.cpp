@@ -68,6 +68,8 @@ std::optional<double> readPattern(std::string_view text, const PatternShape& sha
             return std::nullopt;
     const std::string_view number = text;
     takeChar(text, '-');
+    if (text.size() > 1 && text[0] == '0' && isDigit(text[1]))
+        return std::nullopt;  // no leading zeros
     if (!takeDigits(text, 1, !shape.scientific) || !takeChar(text, '.'))
         return std::nullopt;
     const std::size_t before = text.size();

@@ -18,7 +18,9 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(unrestricted_file restricted_file typed_number)
 
 scripts/install-deps.sh --fuzz
-scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESP_BUILD_FUZZ=ON \
+# Runs of different targets may start side by side; they build one at a time.
+mkdir -p build-fuzz
+flock build-fuzz/.build-lock scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESP_BUILD_FUZZ=ON \
   -DESP_BUILD_GUI=OFF -DESP_BUILD_TESTS=OFF -DESP_BUILD_BENCH=OFF -DESP_BUILD_LIBRARY=OFF
 
 fixtures="$root/tests/data/fixtures"

@@ -40,6 +40,7 @@ TEST(InvariantChecks, PatternShapeAndRounding)
         {"0.1250", 0.125, NumberPattern::Fixed3To6, false},  // optional decimals end in 0
         {"0.123457", 0.1234567, NumberPattern::Fixed3To6, true},
         {"12.5", 12.46, NumberPattern::Fixed1, true},
+        {"012.5", 12.46, NumberPattern::Fixed1, false},  // a leading zero
         {"-0.0000", -1e-9, NumberPattern::Fixed4, false},
         {"1.0000", 1.0, NumberPattern::Fixed4, true},
         {"no data", 1.0, NumberPattern::Sci3, false},
