@@ -1,0 +1,47 @@
+#include "Navigation.h"
+
+#include "Form1.h"
+#include "Form7.h"
+#include "data/RestrictedFiles.h"
+#include "shell/Form6.h"
+#include "shell/MessageBox.h"
+#include "shell/WindowRegistry.h"
+
+#include <QPushButton>
+
+void OpenUnrestrictedCalculator()
+{
+    Form1& form = Window<Form1>();
+    form.resetForMenu();
+    ShowWindow(form);
+}
+
+void OpenRestrictedCalculator()
+{
+    Form7& form = Window<Form7>();
+    form.resetForMenu();
+    ShowWindow(form);
+}
+
+void EnterUnrestrictedFromMenu()
+{
+    OpenUnrestrictedCalculator();
+    if (Form6* menu = ExistingWindow<Form6>())
+        menu->hide();
+}
+
+void EnterRestrictedFromMenu()
+{
+    const LoadOutcome air = LoadAirReference(SharedAirReference());
+    OpenRestrictedCalculator();
+    if (Form6* menu = ExistingWindow<Form6>())
+        menu->hide();
+    if (!air.ok)
+        ShowMessage(&Window<Form7>(), MessageIcon::Warning, QString::fromStdString(air.message));
+}
+
+void ConnectMainMenu(Form6& menu)
+{
+    QObject::connect(menu.Command1, &QPushButton::clicked, &menu, [] { EnterUnrestrictedFromMenu(); });
+    QObject::connect(menu.Command2, &QPushButton::clicked, &menu, [] { EnterRestrictedFromMenu(); });
+}
