@@ -3,6 +3,8 @@
 #include "FileListBox.h"
 #include "data/MaterialTable.h"
 #include "data/NumberFormat.h"
+#include "shell/DesignButton.h"
+#include "shell/DesignControls.h"
 #include "shell/MessageBox.h"
 
 #include <QCloseEvent>
@@ -46,14 +48,14 @@ void CalculatorWindow::createSharedControls()
     for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8})
         box->setReadOnly(true);
 
-    Command1 = new QPushButton(QStringLiteral("Exit"), this);
+    Command1 = makeButton(QStringLiteral("Exit"), PaleYellow);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setToolTip(QStringLiteral(" bye "));
-    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = makeButton(QStringLiteral("OK"), PaleYellow);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = new QPushButton(QStringLiteral("⇒"), this);
+    Command3 = makeButton(QStringLiteral("⇒"), QColor(255, 255, 0));
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command5 = new QPushButton(QStringLiteral("Equal energy interval data table creation"), this);
+    Command5 = makeButton(QStringLiteral("Equal energy interval data table creation"), PaleYellow);
     Command5->setObjectName(QStringLiteral("Command5"));
     connect(Command1, &QPushButton::clicked, this, [this] { leave(); });
     connect(Command2, &QPushButton::clicked, this, &CalculatorWindow::pressOk);
@@ -61,6 +63,15 @@ void CalculatorWindow::createSharedControls()
         clearResults();
         Text3->setFocus();
     });
+}
+
+QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& colour)
+{
+    auto* button = new DesignButton(caption, this);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+    return button;
 }
 
 void CalculatorWindow::pressOk()

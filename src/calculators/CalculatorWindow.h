@@ -10,6 +10,7 @@
 #include <optional>
 
 class FileListBox;
+class QColor;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -67,6 +68,8 @@ protected:
     void rememberLoad();
     void forgetLoad();
 
+    // A pale-coloured button whose caption wraps when it is wider than the button.
+    QPushButton* makeButton(const QString& caption, const QColor& colour);
     void refreshFileLists();
     void reportOutOfRange();
 

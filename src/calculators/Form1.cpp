@@ -3,11 +3,11 @@
 #include "FileListBox.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
-#include "charts/UnrestrictedMarkers.h"
+#include "charts/ChartMarkers.h"
 #include "data/EnergyLookup.h"
 #include "data/MaterialFiles.h"
 #include "data/NumberFormat.h"
-#include "shell/Controls.h"
+#include "shell/DesignControls.h"
 #include "shell/DecorationIcon.h"
 #include "shell/Fonts.h"
 #include "shell/Form4.h"
@@ -54,7 +54,7 @@ Form1::Form1()
     Text9->setObjectName(QStringLiteral("Text9"));
     for (QLineEdit* box : {Text5, Text6, Text9})
         box->setReadOnly(true);
-    Command4 = new QPushButton(QStringLiteral("Glossary of terms"), this);
+    Command4 = makeButton(QStringLiteral("Glossary of terms"), PaleYellow);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("   Glossary of terms   "));
     connect(Command4, &QPushButton::clicked, this, [] { ShowWindow(Window<Form4>()); });
@@ -78,46 +78,43 @@ void Form1::layOut()
     const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);
 
-    Place(MakeLabel(this, QStringLiteral("Elements"), heading, DarkBlue), 300, 120, 1500, 315);
-    Place(MakeLabel(this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue), 1980, 120, 3000, 315);
-    Place(File1, 240, 480, 1575, 4800);
-    Place(File2, 1920, 480, 3255, 4800);
+    AddLabel(*this, QStringLiteral("Elements"), heading, DarkBlue, TwipsBox(300, 120, 1500, 315));
+    AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(1980, 120, 3000, 315));
+    File1->setGeometry(TwipsBox(240, 480, 1575, 4800));
+    File2->setGeometry(TwipsBox(1920, 480, 3255, 4800));
     for (FileListBox* list : {File1, File2})
         list->setFont(DesignFont(MsPGothic, 9.75));
 
-    Place(MakeLabel(this, QStringLiteral("Material name"), heading, DarkBlue), 1800, 5400, 1800, 315);
-    Place(Text1, 240, 5760, 4935, 360);
+    AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 5400, 1800, 315));
+    Text1->setGeometry(TwipsBox(240, 5760, 4935, 360));
     Text1->setFont(DesignFont(Meiryo, 12));
-    Place(MakeRaisedLabel(this, QStringLiteral("density (g/cm"), QStringLiteral("3"), QStringLiteral(")"), caption,
-                          DarkBlue),
-          240, 6240, 2400, 315);
-    Place(Text2, 240, 6600, 2295, 360);
+    AddRaisedLabel(*this, QStringLiteral("density (g/cm"), QStringLiteral("3"), QStringLiteral(")"), caption, DarkBlue, TwipsBox(240, 6240, 2400, 315));
+    Text2->setGeometry(TwipsBox(240, 6600, 2295, 360));
     Text2->setToolTip(QStringLiteral("密度"));
-    Place(MakeLabel(this, QStringLiteral("mean excitation energy"), caption, DarkBlue), 2760, 6240, 2415, 315);
-    Place(Text6, 2760, 6600, 2415, 360);
+    AddLabel(*this, QStringLiteral("mean excitation energy"), caption, DarkBlue, TwipsBox(2760, 6240, 2415, 315));
+    Text6->setGeometry(TwipsBox(2760, 6600, 2415, 360));
     Text6->setToolTip(QStringLiteral("平均励起エネルギー"));
     for (QLineEdit* box : {Text2, Text6})
         box->setFont(values);
 
     Command2->setFont(DesignFont(TimesNewRoman, 20.25));
-    Place(Command2, 240, 7320, 1575, 855);
+    Command2->setGeometry(TwipsBox(240, 7320, 1575, 855));
     Command1->setFont(heading);
-    Place(Command1, 1980, 7560, 975, 615);
+    Command1->setGeometry(TwipsBox(1980, 7560, 975, 615));
     Command4->setFont(heading);
-    Place(Command4, 3120, 7560, 2055, 615);
-    for (QPushButton* button : {Command1, Command2, Command4})
-        button->setStyleSheet(QStringLiteral("background-color: %1;").arg(PaleYellow.name()));
+    Command4->setGeometry(TwipsBox(3120, 7560, 2055, 615));
 
     // Headings over the table list.
-    Place(MakeLabel(this, QStringLiteral("Kinetic"), heading, DarkBlue), 5520, 0, 900, 315);
-    Place(MakeLabel(this, QStringLiteral("energy"), heading, DarkBlue), 5520, 240, 900, 315);
-    Place(MakeLabel(this, QStringLiteral("MeV"), heading, DarkBlue), 5640, 600, 700, 315);
-    Place(MakeLabel(this, QStringLiteral("Mass Stopping Powers"), heading, DarkBlue), 7080, 0, 3000, 315);
-    Place(MakeLabel(this, QStringLiteral("Collision   Radiative     Total"), heading, DarkBlue), 6600, 300, 4000,
-          315);
-    Place(MakeRaisedLabel(this, QStringLiteral("MeV  cm"), QStringLiteral("2"), QStringLiteral("/g"), heading, DarkBlue),
-          7800, 600, 2000, 330);
-    Place(List1, 5400, 960, 5160, 4320);
+    AddLabel(*this, QStringLiteral("Kinetic"), heading, DarkBlue, TwipsBox(5460, 0, 900, 315));
+    AddLabel(*this, QStringLiteral("energy"), heading, DarkBlue, TwipsBox(5490, 240, 900, 315));
+    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(5640, 600, 700, 315));
+    AddLabel(*this, QStringLiteral("Mass Stopping Powers"), heading, DarkBlue, TwipsBox(7200, 0, 2800, 315));
+    AddLabel(*this, QStringLiteral("Collision"), heading, DarkBlue, TwipsBox(6600, 300, 1200, 315));
+    AddLabel(*this, QStringLiteral("Radiative"), heading, DarkBlue, TwipsBox(7960, 300, 1200, 315));
+    AddLabel(*this, QStringLiteral("Total"), heading, DarkBlue, TwipsBox(9480, 300, 800, 315));
+    AddRaisedLabel(*this, QStringLiteral("MeV cm"), QStringLiteral("2"), QStringLiteral("/g"), heading, DarkBlue,
+                   TwipsBox(7900, 600, 1600, 330));
+    List1->setGeometry(TwipsBox(5400, 960, 5160, 4320));
     List1->setFont(DesignFont(MsPGothic, 9.75));
 
     // One row per value: caption, box, unit.
@@ -129,26 +126,24 @@ void Form1::layOut()
     const ValueRow rows[] = {{"Energy", Text3, "MeV"},         {"Collision", Text7, "MeV cm2/g"},
                              {"Radiative", Text8, "MeV cm2/g"}, {"Total", Text4, "MeV cm2/g"},
                              {"csda range", Text5, "g/cm2"},   {"Radiation yield", Text9, "-----"}};
-    int top = 5400;
+    int top = 5460;
     for (const ValueRow& row : rows) {
-        Place(MakeLabel(this, QString::fromUtf8(row.caption), caption, Qt::black, PaleYellow), 5400, top, 1575, 315);
-        Place(row.box, 7080, top, 1575, 320);
+        AddFilledLabel(*this, QString::fromUtf8(row.caption), caption, PaleYellow, TwipsBox(5400, top, 1575, 315));
+        row.box->setGeometry(TwipsBox(7080, top, 1575, 320));
         row.box->setFont(values);
-        SetBackground(row.box, PaleCyan);
-        Place(MakeLabel(this, QString::fromUtf8(row.unit), caption, Qt::black, PaleYellow), 8700, top, 1335, 315);
+        SetBoxColour(*row.box, PaleCyan);
+        AddFilledLabel(*this, QString::fromUtf8(row.unit), caption, PaleYellow, TwipsBox(8760, top, 1335, 315));
         top += 360;
     }
     Command3->setToolTip(QStringLiteral(" 任意エネルギー入力  　"));
-    Command3->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
-    Place(Command3, 6540, 5400, 495, 375);
+    Command3->setGeometry(TwipsBox(6540, 5460, 495, 375));
 
     Command5->setFont(heading);
-    Command5->setStyleSheet(QStringLiteral("background-color: %1;").arg(PaleYellow.name()));
-    Place(Command5, 6000, 7800, 4560, 615);
+    Command5->setGeometry(TwipsBox(6000, 7800, 4560, 615));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
-    Place(icon, 5400, 7800, 480, 480);
+    icon->setGeometry(TwipsBox(5400, 7800, 480, 480));
 }
 
 Form2& Form1::charts()

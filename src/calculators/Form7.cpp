@@ -3,11 +3,11 @@
 #include "FileListBox.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"
-#include "charts/RestrictedMarkers.h"
+#include "charts/ChartMarkers.h"
 #include "data/EnergyLookup.h"
 #include "data/NumberFormat.h"
 #include "data/RestrictedFiles.h"
-#include "shell/Controls.h"
+#include "shell/DesignControls.h"
 #include "shell/DecorationIcon.h"
 #include "shell/Fonts.h"
 #include "shell/Form6.h"
@@ -35,12 +35,12 @@ QString restrictedListLine(const MaterialTable& table, int i)
                                   + FormatNumber(table.RestrictedStp[i], NumberPattern::Sci3Blank3));
 }
 
-// The captions the window shows as pictures of text.
-QLabel* makeCaptionPicture(QWidget* parent, const QString& text, const QFont& font)
+// The captions the window shows as pictures of text, drawn at run time.
+void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& box)
 {
-    QLabel* picture = MakeLabel(parent, text, font, Qt::black, PaleYellow);
+    QLabel* picture = AddFilledLabel(parent, text, font, PaleYellow, box);
     picture->setAlignment(Qt::AlignCenter);
-    return picture;
+    picture->setGeometry(box);
 }
 
 }  // namespace
@@ -69,65 +69,60 @@ void Form7::layOut()
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont values = DesignFont(MsGothic, 11.25);
 
-    Place(MakeLabel(this, QStringLiteral("Elements"), heading, DarkBlue), 435, 120, 1035, 315);
-    Place(MakeLabel(this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue), 2205, 120, 2955, 315);
-    Place(File1, 240, 480, 1575, 8190);
-    Place(File2, 2040, 480, 3255, 8190);
+    AddLabel(*this, QStringLiteral("Elements"), heading, DarkBlue, TwipsBox(435, 120, 1035, 315));
+    AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(2205, 120, 2955, 315));
+    File1->setGeometry(TwipsBox(240, 480, 1575, 8190));
+    File2->setGeometry(TwipsBox(2040, 480, 3255, 8190));
 
-    Place(MakeLabel(this, QStringLiteral("Kinetic"), heading, DarkBlue), 5520, 0, 900, 315);
-    Place(MakeLabel(this, QStringLiteral("energy"), heading, DarkBlue), 5550, 240, 900, 315);
-    Place(MakeLabel(this, QStringLiteral("MeV"), heading, DarkBlue), 5700, 600, 700, 315);
-    Place(MakeLabel(this, QStringLiteral("CollisionStopping Power"), heading, DarkBlue), 6495, 0, 2835, 315);
-    Place(makeCaptionPicture(this, QStringLiteral("S/ρ  L/ρ"), DesignFont(TimesNewRoman, 12)), 7080, 340, 1725, 240);
-    Place(MakeLabel(this, QStringLiteral("MeV"), heading, DarkBlue), 7170, 600, 600, 315);
-    Place(MakeLabel(this, QStringLiteral("cm"), heading, DarkBlue), 7770, 600, 400, 315);
-    Place(MakeLabel(this, QStringLiteral("2"), DesignFont(TimesNewRoman, 9.75), DarkBlue), 8150, 600, 160, 240);
-    Place(MakeLabel(this, QStringLiteral("/g"), heading, DarkBlue), 8310, 600, 400, 315);
-    Place(List1, 5520, 960, 3735, 7470);
+    AddLabel(*this, QStringLiteral("Kinetic"), heading, DarkBlue, TwipsBox(5520, 0, 900, 315));
+    AddLabel(*this, QStringLiteral("energy"), heading, DarkBlue, TwipsBox(5550, 240, 900, 315));
+    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(5700, 600, 700, 315));
+    AddLabel(*this, QStringLiteral("CollisionStopping Power"), heading, DarkBlue, TwipsBox(6495, 0, 2835, 315));
+    AddCaptionPicture(*this, QStringLiteral("S/ρ  L/ρ"), DesignFont(TimesNewRoman, 12), TwipsBox(7080, 340, 1725, 240));
+    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(7170, 600, 600, 315));
+    AddLabel(*this, QStringLiteral("cm"), heading, DarkBlue, TwipsBox(7770, 600, 400, 315));
+    AddLabel(*this, QStringLiteral("2"), DesignFont(TimesNewRoman, 9.75), DarkBlue, TwipsBox(8150, 600, 160, 240));
+    AddLabel(*this, QStringLiteral("/g"), heading, DarkBlue, TwipsBox(8310, 600, 400, 315));
+    List1->setGeometry(TwipsBox(5520, 960, 3735, 7470));
     List1->setFont(DesignFont(MsPGothic, 9.75));
 
-    Place(MakeLabel(this, QStringLiteral("Material name"), heading, DarkBlue), 1800, 8880, 1545, 315);
-    Place(Text1, 240, 9240, 4455, 360);
+    AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 8880, 1545, 315));
+    Text1->setGeometry(TwipsBox(240, 9240, 4455, 360));
     Text1->setFont(DesignFont(Meiryo, 12));
-    Place(Text2, 240, 9600, 4455, 360);
-    Place(makeCaptionPicture(this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), DesignFont(TimesNewRoman, 14.25)),
-          200, 9600, 4560, 375);
+    Text2->setGeometry(TwipsBox(240, 9600, 4455, 360));
+    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), DesignFont(TimesNewRoman, 14.25), TwipsBox(200, 9600, 4560, 375));
 
     const QFont caption = DesignFont(TimesNewRoman, 12);
-    Place(MakeLabel(this, QStringLiteral("Energy"), caption, Qt::black, PaleYellow), 4920, 8880, 1095, 315);
+    AddFilledLabel(*this, QStringLiteral("Energy"), caption, PaleYellow, TwipsBox(4920, 8880, 1095, 315));
     Command3->setToolTip(QStringLiteral(" 任意エネルギー入力 "));
-    Command3->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 0);"));
-    Place(Command3, 6000, 8880, 495, 375);
-    Place(Text3, 6480, 8880, 1455, 320);
-    Place(MakeLabel(this, QStringLiteral("MeV"), caption, Qt::black, PaleYellow), 7920, 8880, 1335, 315);
-    Place(MakeLabel(this, QStringLiteral("Unrestricted"), caption, Qt::black, PaleYellow), 4920, 9240, 1575, 315);
-    Place(Text7, 6480, 9240, 1455, 320);
-    Place(MakeLabel(this, QStringLiteral("MeV cm2/g"), caption, Qt::black, PaleYellow), 7920, 9240, 1335, 315);
-    Place(MakeLabel(this, QStringLiteral("Restricted"), caption, Qt::black, PaleYellow), 4920, 9600, 1575, 315);
-    Place(Text8, 6480, 9600, 1455, 320);
-    Place(MakeLabel(this, QStringLiteral("MeV cm2/g"), caption, Qt::black, PaleYellow), 7920, 9600, 1335, 315);
-    Place(MakeLabel(this, QStringLiteral(" (L/ρ) ratio : med/air"), caption, Qt::black, PaleYellow), 4920, 10080,
-          2880, 270);
-    Place(makeCaptionPicture(this, QStringLiteral("(L/ρ) ratio : med/air"), caption), 4920, 10080, 2880, 270);
-    Place(Text4, 7920, 10080, 1335, 320);
+    Command3->setGeometry(TwipsBox(6000, 8880, 495, 375));
+    Text3->setGeometry(TwipsBox(6480, 8880, 1455, 320));
+    AddFilledLabel(*this, QStringLiteral("MeV"), caption, PaleYellow, TwipsBox(7920, 8880, 1335, 315));
+    AddFilledLabel(*this, QStringLiteral("Unrestricted"), caption, PaleYellow, TwipsBox(4920, 9240, 1575, 315));
+    Text7->setGeometry(TwipsBox(6480, 9240, 1455, 320));
+    AddFilledLabel(*this, QStringLiteral("MeV cm2/g"), caption, PaleYellow, TwipsBox(7920, 9240, 1335, 315));
+    AddFilledLabel(*this, QStringLiteral("Restricted"), caption, PaleYellow, TwipsBox(4920, 9600, 1575, 315));
+    Text8->setGeometry(TwipsBox(6480, 9600, 1455, 320));
+    AddFilledLabel(*this, QStringLiteral("MeV cm2/g"), caption, PaleYellow, TwipsBox(7920, 9600, 1335, 315));
+    AddFilledLabel(*this, QStringLiteral(" (L/ρ) ratio : med/air"), caption, PaleYellow, TwipsBox(4920, 10080, 2880, 270));
+    AddCaptionPicture(*this, QStringLiteral("(L/ρ) ratio : med/air"), caption, TwipsBox(4920, 10080, 2880, 270));
+    Text4->setGeometry(TwipsBox(7920, 10080, 1335, 320));
     for (QLineEdit* box : {Text3, Text7, Text8, Text4}) {
         box->setFont(values);
-        SetBackground(box, PaleCyan);
+        SetBoxColour(*box, PaleCyan);
     }
 
     Command1->setFont(heading);
-    Place(Command1, 240, 10320, 855, 615);
+    Command1->setGeometry(TwipsBox(240, 10320, 855, 615));
     Command2->setFont(DesignFont(TimesNewRoman, 20.25));
-    Place(Command2, 1800, 10080, 1575, 855);
+    Command2->setGeometry(TwipsBox(1800, 10080, 1575, 855));
     Command5->setFont(heading);
-    Place(Command5, 5400, 10440, 3135, 615);
-    for (QPushButton* button : {Command1, Command2, Command5})
-        button->setStyleSheet(QStringLiteral("background-color: %1;").arg(PaleYellow.name()));
+    Command5->setGeometry(TwipsBox(5400, 10440, 3135, 615));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
     icon->setToolTip(QStringLiteral("　無制限です　"));
-    Place(icon, 4200, 10440, 480, 480);
+    icon->setGeometry(TwipsBox(4200, 10440, 480, 480));
 }
 
 Form12& Form7::charts()

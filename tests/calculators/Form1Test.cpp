@@ -86,10 +86,10 @@ private slots:
         QCOMPARE(form.Text4->text(), sci3(*at5.TotalStp));
         QCOMPARE(form.Text5->text(), sci3(*at5.CsdaRange));
         QCOMPARE(form.Text9->text(), sci3(*at5.RadiationYield));
-        QCOMPARE(charts->Line1->x1(), marker(5.0, 6.909));
-        QCOMPARE(charts->Line5->x1(), charts->Line1->x1());
-        QCOMPARE(charts->Line2->y1(), marker(*at5.CollisionStp, 6.909));
-        QCOMPARE(charts->Line6->y1(), marker(*at5.CsdaRange, 9.212));
+        QCOMPARE(charts->Line1->X1(), marker(5.0, 6.909));
+        QCOMPARE(charts->Line5->X1(), charts->Line1->X1());
+        QCOMPARE(charts->Line2->Y1(), marker(*at5.CollisionStp, 6.909));
+        QCOMPARE(charts->Line6->Y1(), marker(*at5.CsdaRange, 9.212));
         for (MarkerLine* line : {charts->Line1, charts->Line2, charts->Line3, charts->Line4, charts->Line5, charts->Line6})
             QVERIFY(line->isVisible());
 
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(form.Text5->text(), sci3(table.CsdaRange[17]));
         QCOMPARE(form.Text9->text(), sci3(table.RadiationYield[17]));
         QVERIFY(charts.Line6->isVisible());
-        QCOMPARE(charts.Line6->y1(), marker(table.CsdaRange[17], 9.212));
+        QCOMPARE(charts.Line6->Y1(), marker(table.CsdaRange[17], 9.212));
 
         ClickListLine(form.List1, 0);  // row 1
         QCOMPARE(form.Text3->text(), QStringLiteral("1.000E-03"));
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(form.Text9->text(), QStringLiteral("no data"));
         QVERIFY(!charts.Line6->isVisible());
         QVERIFY(charts.Line1->isVisible());
-        QCOMPARE(charts.Line1->x1(), marker(0.001, 6.909));
+        QCOMPARE(charts.Line1->X1(), marker(0.001, 6.909));
     }
 
     void typedEnergies_data()
@@ -247,12 +247,12 @@ private slots:
     {
         Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
         ClickListLine(form.List1, 30);
-        const float x = Window<Form2>().Line1->x1();
+        const float x = Window<Form2>().Line1->X1();
         Click(form.Command3);
         for (QLineEdit* box : {form.Text3, form.Text4, form.Text5, form.Text7, form.Text8, form.Text9})
             QCOMPARE(box->text(), QString());
         QVERIFY(Window<Form2>().Line1->isVisible());
-        QCOMPARE(Window<Form2>().Line1->x1(), x);
+        QCOMPARE(Window<Form2>().Line1->X1(), x);
 
         ClickListLine(form.List1, 30);
         QTest::mouseClick(form.Text3, Qt::LeftButton);

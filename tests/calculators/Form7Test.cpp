@@ -101,9 +101,9 @@ private slots:
         QCOMPARE(form.Text4->text(), ratio);
         for (MarkerLine* line : {charts.Line1, charts.Line2, charts.Line3, charts.Line4, charts.Line5})
             QVERIFY(line->isVisible());
-        QCOMPARE(charts.Line1->x1(), static_cast<float>(std::log(table.Energy[30]) + 4.606));
-        QCOMPARE(charts.Line3->y1(), static_cast<float>(std::log(table.RestrictedStp[30]) + 2.303));
-        QCOMPARE(charts.Line5->y1(), static_cast<float>(table.MedAirRatio[30]));
+        QCOMPARE(charts.Line1->X1(), static_cast<float>(std::log(table.Energy[30]) + 4.606));
+        QCOMPARE(charts.Line3->Y1(), static_cast<float>(std::log(table.RestrictedStp[30]) + 2.303));
+        QCOMPARE(charts.Line5->Y1(), static_cast<float>(table.MedAirRatio[30]));
 
         const QStringList rowTexts = {form.Text3->text(), form.Text7->text(), form.Text8->text(), form.Text4->text()};
         TypeAndEnter(form.Text3, form.Text3->text());
@@ -153,11 +153,11 @@ private slots:
         Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
         ClickListLine(form.List1, 5);
         const QString ratio = form.Text4->text();
-        const float ratioMarker = Window<Form12>().Line5->y1();
+        const float ratioMarker = Window<Form12>().Line5->Y1();
         QVERIFY(ClickFile(form.File1, QStringLiteral("Testium.rst")));
         ClickListLine(form.List1, 40);
         QCOMPARE(form.Text4->text(), ratio);
-        QCOMPARE(Window<Form12>().Line5->y1(), ratioMarker);
+        QCOMPARE(Window<Form12>().Line5->Y1(), ratioMarker);
         QCOMPARE(form.List1->count(), RestrictedRows);
     }
 
