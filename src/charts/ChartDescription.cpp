@@ -52,6 +52,12 @@ void drawTexts(ChartSurface& surface, const std::vector<ChartText>& texts)
 
 }  // namespace
 
+void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<LabelAnchor> anchors, double baseSize)
+{
+    for (const LabelAnchor& anchor : anchors)
+        texts.push_back(PowerLabel{anchor.x, anchor.y, QString::fromLatin1(anchor.exponent), baseSize});
+}
+
 void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table)
 {
     surface.clear();

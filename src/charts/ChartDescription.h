@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -62,6 +63,14 @@ struct SuperscriptText {
 };
 
 using ChartText = std::variant<PowerLabel, PlainText, SuperscriptText>;
+
+struct LabelAnchor {
+    float x, y;
+    const char* exponent;
+};
+
+// Power labels at the given anchors, all in one base size.
+void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<LabelAnchor> anchors, double baseSize);
 
 struct ChartDescription {
     GridDescription grid;

@@ -13,27 +13,9 @@ void MarkerLine::changed()
         surface_.update();
 }
 
-void MarkerLine::setX1(float x)
+void MarkerLine::set(float& coordinate, float value)
 {
-    x1_ = x;
-    changed();
-}
-
-void MarkerLine::setY1(float y)
-{
-    y1_ = y;
-    changed();
-}
-
-void MarkerLine::setX2(float x)
-{
-    x2_ = x;
-    changed();
-}
-
-void MarkerLine::setY2(float y)
-{
-    y2_ = y;
+    coordinate = value;
     changed();
 }
 

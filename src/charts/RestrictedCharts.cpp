@@ -22,15 +22,13 @@ CurveDescription stoppingPowerCurve(double (*column)(const MaterialTable&, int),
 std::vector<ChartText> stoppingPowerTexts()
 {
     std::vector<ChartText> texts;
-    const float energyX[] = {-0.4f, 1.9f, 4.2f, 6.5f, 8.8f, 11.1f};
-    const char* energyExponents[] = {"-2", "-1", "0", "1", "2", "3"};
-    for (int i = 0; i < 6; ++i)
-        texts.push_back(PowerLabel{energyX[i], -0.1f, QString::fromLatin1(energyExponents[i]), LabelSize});
+    AppendPowerLabels(texts,
+                      {{-0.4f, -0.1f, "-2"}, {1.9f, -0.1f, "-1"}, {4.2f, -0.1f, "0"}, {6.5f, -0.1f, "1"},
+                       {8.8f, -0.1f, "2"}, {11.1f, -0.1f, "3"}},
+                      LabelSize);
     texts.push_back(PlainText{3, -0.4f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
-    const float stpY[] = {0.1f, 2.4f, 4.7f, 7.0f};
-    const char* stpExponents[] = {"-1", "0", "1", "2"};
-    for (int i = 0; i < 4; ++i)
-        texts.push_back(PowerLabel{-0.8f, stpY[i], QString::fromLatin1(stpExponents[i]), LabelSize});
+    AppendPowerLabels(texts, {{-0.8f, 0.1f, "-1"}, {-0.8f, 2.4f, "0"}, {-0.8f, 4.7f, "1"}, {-0.8f, 7.0f, "2"}},
+                      LabelSize);
     texts.push_back(PlainText{-1.2f, 6, QStringLiteral("MeV"), LabelSize});
     texts.push_back(SuperscriptText{-1.2f, 5.75f, {QStringLiteral("cm")}, QStringLiteral("2"), QStringLiteral("/g"),
                                     LabelSize});

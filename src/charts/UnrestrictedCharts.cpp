@@ -24,14 +24,16 @@ CurveDescription stoppingPowerCurve(double (*column)(const MaterialTable&, int),
 std::vector<ChartText> stoppingPowerTexts()
 {
     std::vector<ChartText> texts;
-    const float energyX[] = {-0.4f, 1.9f, 4.2f, 6.5f, 8.8f, 11.1f, 13.4f};
-    const float stpY[] = {0.4f, 2.6f, 4.9f, 7.2f, 9.5f, 11.8f, 14.1f};
-    const char* exponents[] = {"-3", "-2", "-1", " 0", " 1", " 2", " 3"};
-    for (int i = 0; i < 7; ++i)
-        texts.push_back(PowerLabel{energyX[i], -0.1f, QString::fromLatin1(exponents[i]), LabelSize});
+    // Energy anchors step by 2.3, a rounded decade, from 0.4 left of x = 0.
+    AppendPowerLabels(texts,
+                      {{-0.4f, -0.1f, "-3"}, {1.9f, -0.1f, "-2"}, {4.2f, -0.1f, "-1"}, {6.5f, -0.1f, " 0"},
+                       {8.8f, -0.1f, " 1"}, {11.1f, -0.1f, " 2"}, {13.4f, -0.1f, " 3"}},
+                      LabelSize);
     texts.push_back(PlainText{5, -0.8f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
-    for (int i = 0; i < 7; ++i)
-        texts.push_back(PowerLabel{-1.2f, stpY[i], QString::fromLatin1(exponents[i]), LabelSize});
+    AppendPowerLabels(texts,
+                      {{-1.2f, 0.4f, "-3"}, {-1.2f, 2.6f, "-2"}, {-1.2f, 4.9f, "-1"}, {-1.2f, 7.2f, " 0"},
+                       {-1.2f, 9.5f, " 1"}, {-1.2f, 11.8f, " 2"}, {-1.2f, 14.1f, " 3"}},
+                      LabelSize);
     texts.push_back(PlainText{-1.5f, 11, QStringLiteral("MeV"), LabelSize});
     texts.push_back(SuperscriptText{-1.5f, 10.5f, {QStringLiteral("cm")}, QStringLiteral(" 2"), QStringLiteral("/g"),
                                     LabelSize});
@@ -40,11 +42,10 @@ std::vector<ChartText> stoppingPowerTexts()
 
 std::vector<ChartText> csdaRangeTexts()
 {
+    // Every second decade only.
     std::vector<ChartText> texts;
-    const float rangeY[] = {0.8f, 4.9f, 9.5f, 14.1f};
-    const char* exponents[] = {"-4", "-2", " 0", " 2"};
-    for (int i = 0; i < 4; ++i)
-        texts.push_back(PowerLabel{-1.2f, rangeY[i], QString::fromLatin1(exponents[i]), LabelSize});
+    AppendPowerLabels(texts, {{-1.2f, 0.8f, "-4"}, {-1.2f, 4.9f, "-2"}, {-1.2f, 9.5f, " 0"}, {-1.2f, 14.1f, " 2"}},
+                      LabelSize);
     texts.push_back(PlainText{-1.5f, 12.6f, QStringLiteral("csda"), LabelSize});
     texts.push_back(SuperscriptText{-1.5f, 11.2f, {QStringLiteral("g"), QStringLiteral("/cm")}, QStringLiteral(" 2"),
                                     std::nullopt, LabelSize});
