@@ -1,10 +1,13 @@
-// Starts the program with its main window.
+// Starts the program: the main menu and nothing else. No file is read and the
+// current folder stays where the program was started, so the data folders are
+// found beside it.
 
 #include "AppTitle.h"
 #include "Fonts.h"
+#include "Form6.h"
+#include "WindowRegistry.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -12,9 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(ApplicationName);
     InstallFontSubstitutions();
 
-    QMainWindow window;
-    window.setWindowTitle(ApplicationTitle());
-    window.resize(940, 561);
-    window.show();
+    ShowWindow(Window<Form6>());
     return app.exec();
 }

@@ -1,0 +1,46 @@
+// Speed of the library generator: the whole library (443 materials) must be
+// computed and written in under 2 s on one core. Run single-threaded:
+//   build/bench/libgen/libgen_bench
+#include "Catalogue.h"
+#include "LibraryGenerator.h"
+#include "LibraryWriter.h"
+#include "MaterialTables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+const libgen::Catalogue& BenchCatalogue() {
+    static const libgen::Catalogue catalogue = libgen::Catalogue::Load(LIBGEN_CATALOGUE);
+    return catalogue;
+}
+
+// Everything the library build does: computing and writing all files.
+void WholeLibraryToDisk(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / "esp-libgen-bench";
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        benchmark::DoNotOptimize(libgen::GenerateLibrary(BenchCatalogue(), folder));
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["materials"] = static_cast<double>(libgen::LibraryMaterials(BenchCatalogue()).size());
+}
+BENCHMARK(WholeLibraryToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The physics alone, without formatting and disk.
+void WholeLibraryTablesOnly(benchmark::State& state) {
+    const auto materials = libgen::LibraryMaterials(BenchCatalogue());
+    for (auto _ : state)
+        for (const auto& m : materials) benchmark::DoNotOptimize(libgen::ComputeMaterialTables(BenchCatalogue(), m));
+}
+BENCHMARK(WholeLibraryTablesOnly)->Unit(benchmark::kMillisecond);
+
+// Loading the catalogue, which every run of the tool does once.
+void LoadCatalogue(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(libgen::Catalogue::Load(LIBGEN_CATALOGUE));
+}
+BENCHMARK(LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+} // namespace

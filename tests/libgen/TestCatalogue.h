@@ -1,0 +1,14 @@
+// The project's catalogue, loaded once for all tests, and the library's
+// materials by the names under which the library files them.
+#pragma once
+
+#include "Catalogue.h"
+#include "Material.h"
+
+#include <string_view>
+
+const libgen::Catalogue& TestCatalogue();
+
+// The element or compound filed under this name ("Water", "Gold"); the test
+// fails when there is none.
+libgen::Material LibraryMaterial(std::string_view name);

@@ -1,0 +1,91 @@
+// The figures the library is computed from: elements, compounds and mixtures,
+// atomic subshells, conduction electrons and radiative stopping powers.
+// Loaded once from the catalogue folder (tools/libgen/catalogue).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace libgen {
+
+inline constexpr int MaxAtomicNumber = 98;
+
+struct Constituent {
+    int atomicNumber = 0;
+    double massFraction = 0.0;
+};
+
+struct ElementData {
+    int atomicNumber = 0;
+    std::string symbol;
+    std::string name;  // capitalised English name, also the file name
+    std::string state; // Solid, Liquid or Gas
+    double atomicWeight = 0.0;          // g/mol
+    double density = 0.0;               // g/cm3
+    double meanExcitationEnergyEv = 0.0;
+    double zOverA = 0.0;                // mol/g
+};
+
+struct CompoundData {
+    std::string key;  // the source data set's name for the material
+    std::string name; // readable name, also the file name
+    std::string state;
+    double density = 0.0;
+    double meanExcitationEnergyEv = 0.0;
+    bool conductor = false; // metallic alloys and graphite
+    std::vector<Constituent> composition;
+};
+
+struct Subshell {
+    double electrons = 0.0;
+    double bindingEnergyEv = 0.0;
+};
+
+struct ConductionData {
+    int electrons = 0;             // conduction electrons per atom; 0 for insulators
+    std::vector<int> donorShells;  // shells giving them up, in order; empty: lowest binding first
+};
+
+// A tabulated curve of one element: ascending energies (MeV) and values.
+struct ElementCurve {
+    std::vector<double> energies;
+    std::vector<double> values;
+};
+
+class Catalogue {
+public:
+    static Catalogue Load(const std::filesystem::path& folder);
+
+    const std::vector<ElementData>& Elements() const { return elements_; }
+    const std::vector<CompoundData>& Compounds() const { return compounds_; }
+
+    const ElementData& Element(int atomicNumber) const;
+    std::optional<int> AtomicNumberOfSymbol(const std::string& symbol) const;
+    const std::vector<Subshell>& Subshells(int atomicNumber) const;
+    const ConductionData& Conduction(int atomicNumber) const;
+    // Radiative stopping power in MeV cm2/g against kinetic energy.
+    const ElementCurve& Radiative(int atomicNumber) const;
+    // Seltzer-Berger scaled bremsstrahlung cross section integrated over the
+    // photon energy fraction (mb), at low kinetic energies.
+    const ElementCurve& LowEnergyBremsstrahlung(int atomicNumber) const;
+
+private:
+    void LoadElements(const std::filesystem::path& folder);
+    void LoadCompounds(const std::filesystem::path& folder);
+    void LoadSubshells(const std::filesystem::path& folder);
+    void LoadConduction(const std::filesystem::path& folder);
+    static void LoadCurves(const std::filesystem::path& file, const std::string& energyColumn,
+                           const std::string& valueColumn, std::vector<ElementCurve>& curves);
+    void CheckComplete() const;
+
+    std::vector<ElementData> elements_;            // index Z - 1
+    std::vector<CompoundData> compounds_;
+    std::vector<std::vector<Subshell>> subshells_; // index Z - 1
+    std::vector<ConductionData> conduction_;       // index Z - 1
+    std::vector<ElementCurve> radiative_;          // index Z - 1
+    std::vector<ElementCurve> lowEnergyBrems_;     // index Z - 1
+};
+
+} // namespace libgen

@@ -1,0 +1,208 @@
+#include "CommandLine.h"
+
+#include "Catalogue.h"
+#include "Composition.h"
+#include "CsvTable.h"
+#include "LibraryGenerator.h"
+#include "LibraryWriter.h"
+#include "MaterialTables.h"
+#include "MeanExcitationEnergy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace libgen {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: esp-libgen library [--catalogue DIR] LIBRARY_FOLDER\n"
+    "       esp-libgen material [--catalogue DIR] --name NAME --density G_PER_CM3\n"
+    "                  (--formula FORMULA | --fractions EL:W,EL:W,...)\n"
+    "                  [--mean-excitation-energy EV] [--cutoff KEV] [--state Solid|Liquid|Gas]\n"
+    "                  [--conductor yes|no]\n"
+    "                  LIBRARY_FOLDER\n";
+
+// Options given as --key value, and the one positional argument.
+struct ParsedArguments {
+    std::string command;
+    std::map<std::string, std::string> options;
+    std::string folder;
+};
+
+ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
+    if (args.empty()) throw InputError("no command given");
+    ParsedArguments parsed;
+    parsed.command = args[0];
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0) {
+            const std::string key = a.substr(2);
+            if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+                throw InputError("unknown option " + a + " for '" + parsed.command + "'");
+            if (i + 1 >= args.size()) throw InputError("option " + a + " needs a value");
+            if (!parsed.options.emplace(key, args[++i]).second) throw InputError("option " + a + " given twice");
+        } else if (parsed.folder.empty()) {
+            parsed.folder = a;
+        } else {
+            throw InputError("more than one library folder given");
+        }
+    }
+    if (parsed.folder.empty()) throw InputError("no library folder given");
+    return parsed;
+}
+
+double ParseNumber(const std::string& text, const std::string& what) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
+        throw InputError(what + " '" + text + "' is not a number");
+    return value;
+}
+
+std::optional<std::string> Option(const ParsedArguments& p, const std::string& key) {
+    const auto found = p.options.find(key);
+    if (found == p.options.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string Required(const ParsedArguments& p, const std::string& key) {
+    auto value = Option(p, key);
+    if (!value) throw InputError("option --" + key + " is required");
+    return *value;
+}
+
+std::string StateOf(const ParsedArguments& p, double density) {
+    const auto state = Option(p, "state");
+    // Without a stated phase, a density below that of any condensed matter means a gas.
+    if (!state) return density < 0.01 ? "Gas" : "Solid";
+    for (const char* s : {"Solid", "Liquid", "Gas"}) {
+        std::string lower = s, given = *state;
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (auto& c : given) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == given) return s;
+    }
+    throw InputError("state '" + *state + "' is not Solid, Liquid or Gas");
+}
+
+// Everything the material command needs, checked before anything is computed.
+struct CustomMaterial {
+    Material material;
+    double cutoffMeV = LibraryCutoffMeV;
+};
+
+std::vector<Constituent> ReadComposition(const ParsedArguments& p, const Catalogue& catalogue) {
+    const auto formula = Option(p, "formula");
+    const auto fractions = Option(p, "fractions");
+    if (formula && fractions) throw InputError("give either --formula or --fractions, not both");
+    if (!formula && !fractions) throw InputError("give the composition with --formula or --fractions");
+    return formula ? CompositionFromFormula(*formula, catalogue) : CompositionFromFractions(*fractions, catalogue);
+}
+
+double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+    const auto given = Option(p, "mean-excitation-energy");
+    if (!given) return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
+    const double ev = ParseNumber(*given, "mean excitation energy");
+    if (!(ev > 0.0)) throw InputError("mean excitation energy must be positive, not " + *given);
+    return ev;
+}
+
+bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+    const auto given = Option(p, "conductor");
+    if (!given) return ConductsByDefault(catalogue, m.composition);
+    if (*given != "yes" && *given != "no") throw InputError("--conductor takes yes or no, not '" + *given + "'");
+    return *given == "yes";
+}
+
+double ReadCutoffMeV(const ParsedArguments& p) {
+    const auto given = Option(p, "cutoff");
+    if (!given) return LibraryCutoffMeV;
+    const double keV = ParseNumber(*given, "cut-off");
+    if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
+        throw InputError("cut-off " + *given + " keV is outside 1 to 1000 keV");
+    return keV / 1000.0;
+}
+
+CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& catalogue) {
+    CustomMaterial c;
+    Material& m = c.material;
+    m.kind = MaterialKind::Compound;
+    m.name = Required(p, "name");
+    if (const std::string problem = FileNameProblem(m.name); !problem.empty())
+        throw InputError("material name '" + m.name + "': " + problem);
+    m.density = ParseNumber(Required(p, "density"), "density");
+    if (!(m.density > 0.0)) throw InputError("density must be positive, not " + Required(p, "density"));
+    m.state = StateOf(p, m.density);
+    m.composition = ReadComposition(p, catalogue);
+    m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
+    m.conductor = ReadConductor(p, catalogue, m);
+    c.cutoffMeV = ReadCutoffMeV(p);
+    return c;
+}
+
+int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out) {
+    const int count = GenerateLibrary(catalogue, p.folder);
+    out << "esp-libgen: wrote " << count << " materials into " << p.folder << '\n';
+    return ExitSuccess;
+}
+
+// A custom material never replaces a file silently: a name such as Air
+// would otherwise change the program's air reference.
+void RefuseExistingFiles(const fs::path& folder, const std::string& name) {
+    for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
+        if (fs::exists(file))
+            throw InputError(file.lexically_relative(folder).generic_string() +
+                             " already exists in the library; remove it first or choose another name");
+}
+
+int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out) {
+    const CustomMaterial c = ReadCustomMaterial(p, catalogue);
+    RefuseExistingFiles(p.folder, c.material.name);
+    MaterialTables tables;
+    try {
+        tables = ComputeMaterialTables(catalogue, c.material, c.cutoffMeV);
+    } catch (const std::invalid_argument& e) {
+        throw InputError(e.what());
+    }
+    WriteMaterialFiles(p.folder, catalogue, c.material, tables);
+    out << "esp-libgen: wrote STC/" << c.material.name << ".stc and RSC/" << c.material.name
+        << ".rsc (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
+    return ExitSuccess;
+}
+
+} // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, const fs::path& defaultCatalogue, std::ostream& out,
+                   std::ostream& err) {
+    try {
+        const std::string command = args.empty() ? std::string() : args[0];
+        if (command == "--help" || command == "-h") {
+            out << Usage;
+            return ExitSuccess;
+        }
+        const std::vector<std::string> allowed =
+            command == "material" ? std::vector<std::string>{"catalogue", "name", "density", "formula", "fractions",
+                                                             "mean-excitation-energy", "cutoff", "state", "conductor"}
+                                  : std::vector<std::string>{"catalogue"};
+        if (command != "library" && command != "material")
+            throw InputError(command.empty() ? "no command given" : "unknown command '" + command + "'");
+        const ParsedArguments p = Parse(args, allowed);
+        const Catalogue catalogue = Catalogue::Load(Option(p, "catalogue").value_or(defaultCatalogue.string()));
+        return command == "library" ? RunLibrary(p, catalogue, out) : RunMaterial(p, catalogue, out);
+    } catch (const InputError& e) {
+        err << "esp-libgen: " << e.what() << " (esp-libgen --help shows the usage)\n";
+        return ExitBadInput;
+    } catch (const std::exception& e) {
+        err << "esp-libgen: " << e.what() << '\n';
+        return ExitFailure;
+    }
+}
+
+} // namespace libgen

@@ -1,0 +1,31 @@
+// The esp-libgen command line:
+//   esp-libgen library  [--catalogue DIR] LIBRARY_FOLDER
+//   esp-libgen material [--catalogue DIR] --name NAME --density G_PER_CM3
+//                       (--formula FORMULA | --fractions EL:W,EL:W,...)
+//                       [--mean-excitation-energy EV] [--cutoff KEV]
+//                       [--state Solid|Liquid|Gas] [--conductor yes|no] LIBRARY_FOLDER
+// Exit status 0 on success, 2 for input that cannot be used (one line on the
+// error stream, nothing written; this includes a material name whose files
+// already exist), 1 when the catalogue or the disk fails.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace libgen {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitBadInput = 2;
+
+inline constexpr double MinimumCutoffKeV = 1.0;
+inline constexpr double MaximumCutoffKeV = 1000.0;
+
+// Runs one command; args excludes the program name. defaultCatalogue is used
+// when --catalogue is not given.
+int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultCatalogue,
+                   std::ostream& out, std::ostream& err);
+
+} // namespace libgen

@@ -1,0 +1,29 @@
+// Compositions typed by a user: a chemical formula (H2O, Ca5(PO4)3OH) or a
+// list of mass fractions (H:0.111894,O:0.888106, or by atomic number
+// 1:0.111894,8:0.888106). Both give mass fractions summing to 1.
+#pragma once
+
+#include "Catalogue.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace libgen {
+
+// Input a user typed that cannot be used; the message is one line meant for
+// that user.
+class InputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr double FractionSumTolerance = 1e-4;
+
+std::vector<Constituent> CompositionFromFormula(const std::string& formula, const Catalogue& catalogue);
+
+// The fractions must sum to 1 within FractionSumTolerance; they are then
+// scaled to sum to exactly 1.
+std::vector<Constituent> CompositionFromFractions(const std::string& list, const Catalogue& catalogue);
+
+} // namespace libgen

@@ -1,0 +1,48 @@
+// The library's file layouts. Each material gets an unrestricted file
+// (STP/<name>.stp for elements, STC/<name>.stc for compounds and mixtures)
+// and a restricted file (RST/<name>.rst or RSC/<name>.rsc). Lines end in
+// CR LF; numbers have six significant digits (1.00000E-02).
+#pragma once
+
+#include "Catalogue.h"
+#include "Material.h"
+#include "MaterialTables.h"
+
+#include <filesystem>
+#include <string>
+
+namespace libgen {
+
+inline constexpr const char* LineEnd = "\r\n";
+
+// The text of the unrestricted file: title "Electrons in  <name>", two
+// lines, density and I on line 4, six heading lines, then 97 rows (rows 1 to
+// 16: E, collision, radiative, total, delta; rows 17 to 97 also csda range
+// and radiation yield before delta).
+std::string UnrestrictedFileText(const Material& material, const MaterialTables& tables);
+
+// The text of the restricted file. Elements: description on line 5, nine
+// header lines, 81 rows "E S L", then "Z Name A". Compounds: description on
+// line 3, four header lines, 81 rows, then Z/A.
+std::string RestrictedFileText(const Catalogue& catalogue, const Material& material,
+                               const MaterialTables& tables);
+
+// The description line of the restricted file: state, name, density, I, cut-off.
+std::string DescriptionLine(const Material& material, double cutoffMeV);
+
+// Why a material name cannot serve as a file name, or empty when it can:
+// no path separators, colons, commas or other characters that some file
+// systems refuse, no blanks at either end.
+std::string FileNameProblem(const std::string& name);
+
+// Writes both files of the material into the library folder, creating the
+// STP/STC/RST/RSC folder it needs. Throws std::runtime_error on I/O failure.
+void WriteMaterialFiles(const std::filesystem::path& libraryFolder, const Catalogue& catalogue,
+                        const Material& material, const MaterialTables& tables);
+
+// Six significant digits in the form 1.00000E-02.
+std::string FormatTableNumber(double value);
+// Up to six significant digits, plain where short (7.874, 286, 8.3748E-05).
+std::string FormatHeaderNumber(double value);
+
+} // namespace libgen
