@@ -16,7 +16,9 @@
 #include "shell/PendingEvents.h"
 #include "shell/Twips.h"
 #include "shell/WindowRegistry.h"
-#include "tables/EqualIntervalWindows.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -14,7 +14,9 @@
 #include "shell/MessageBox.h"
 #include "shell/Twips.h"
 #include "shell/WindowRegistry.h"
-#include "tables/EqualIntervalWindows.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,6 @@
 #include "shell/MessageBox.h"
 #include "shell/WindowRegistry.h"
 
-#include <QPushButton>
 
 void OpenUnrestrictedCalculator()
 {
@@ -38,10 +37,4 @@ void EnterRestrictedFromMenu()
         menu->hide();
     if (!air.ok)
         ShowMessage(&Window<Form7>(), MessageIcon::Warning, QString::fromStdString(air.message));
-}
-
-void ConnectMainMenu(Form6& menu)
-{
-    QObject::connect(menu.Command1, &QPushButton::clicked, &menu, [] { EnterUnrestrictedFromMenu(); });
-    QObject::connect(menu.Command2, &QPushButton::clicked, &menu, [] { EnterRestrictedFromMenu(); });
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The main menu's ways into the two calculators.
 
-class Form6;
-
 // Resets Form1 (creating it first if needed) and shows it.
 void OpenUnrestrictedCalculator();
 
@@ -16,6 +14,3 @@ void EnterUnrestrictedFromMenu();
 // the restricted calculator, hide the menu; an unusable air file is reported
 // once, and the calculator then shows no ratio.
 void EnterRestrictedFromMenu();
-
-// Connects the menu's two calculator buttons.
-void ConnectMainMenu(Form6& menu);

@@ -82,7 +82,9 @@ void Form12::NearestRowReadout(ChartSurface& surface, float x, float y)
     // The lower surface follows the pointer only while a compound is picked.
     if (&surface == Picture2 && !table.CompoundSelected)
         return;
-    if (!RestrictedActiveArea.contains(x, y)) {
+    // After an unrestricted load the shared energies are no longer those
+    // charted here: the readout rests rather than mix two materials.
+    if (!RestrictedActiveArea.contains(x, y) || table.Owner != TableOwner::Restricted) {
         surface.setCursor(Qt::ArrowCursor);
         hideMarkers();
         return;

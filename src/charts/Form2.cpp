@@ -49,13 +49,15 @@ void Form2::hideMarkers()
 
 void Form2::NearestRowReadout(ChartSurface& surface, float x, float y)
 {
-    if (!UnrestrictedActiveArea.contains(x, y)) {
+    const MaterialTable& table = SharedMaterialTable();
+    // After a restricted load the shared energies are no longer those charted
+    // here: the readout rests rather than mix two materials.
+    if (!UnrestrictedActiveArea.contains(x, y) || table.Owner != TableOwner::Unrestricted) {
         surface.setCursor(Qt::ArrowCursor);
         hideMarkers();
         return;
     }
     surface.setCursor(Qt::CrossCursor);
-    const MaterialTable& table = SharedMaterialTable();
     const int row = NearestTableRow(table.Energy, TableRows, ChartLogOffset, x);
     MarkUnrestrictedRow(*this, table, row);
     emit listPositionChosen(row - 1);

@@ -3,6 +3,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "../charts/ChartTestSupport.h"
+
 #include "calculators/Form1.h"
 #include "calculators/Navigation.h"
 #include "charts/ChartMapping.h"
@@ -14,7 +16,9 @@
 #include "shell/Fonts.h"
 #include "shell/Form4.h"
 #include "shell/Form6.h"
-#include "tables/EqualIntervalWindows.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 
 #include <cmath>
 
@@ -29,12 +33,7 @@ float marker(double logValue, double offset) { return static_cast<float>(std::lo
 class Form1Test : public QObject, public WindowTestSupport {
     Q_OBJECT
 
-    Form6& menu()
-    {
-        Form6& form = Window<Form6>();
-        ConnectMainMenu(form);
-        return form;
-    }
+    Form6& menu() { return Window<Form6>(); }
 
     // Main menu -> "Mass stopping power" -> pick -> OK.
     Form1& openAndLoad(const QString& folderList, const QString& file)
@@ -234,13 +233,32 @@ private slots:
         QCOMPARE(form.Text7->text(), QString());
         ClickListLine(form.List1, 20);
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(form.Text3->text(), QString());
+        QCOMPARE(form.Text7->text(), QString());  // nothing shown from the mixed columns
+        MovePointer(*Window<Form2>().Picture1, 6.0, 6.0);  // the readout rests, silently
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(!Window<Form2>().Line1->isVisible());
+        QCOMPARE(form.List1->currentRow(), 20);
 
         QVERIFY(ClickFile(form.File1, QStringLiteral("Testium.stp")));
         Click(form.Command2);
         TypeAndEnter(form.Text3, QStringLiteral("1"));
         QCOMPARE(messages.size(), 2);
         QCOMPARE(form.Text3->text(), QStringLiteral("1.000E+00"));
+    }
+
+    void chartReadoutSelectsListRows()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        const MaterialTable& table = SharedMaterialTable();
+        MovePointer(*Window<Form2>().Picture2, std::log(table.Energy[30]) + 6.909, 3.0);
+        QCOMPARE(form.List1->currentRow(), 29);
+        QCOMPARE(form.Text3->text(), sci3(table.Energy[30]));
+        QVERIFY(Window<Form2>().Line6->isVisible());
+        MovePointer(*Window<Form2>().Picture1, std::log(table.Energy[10]) + 6.909, 3.0);
+        QCOMPARE(form.List1->currentRow(), 9);
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QVERIFY(!Window<Form2>().Line6->isVisible());
+        QVERIFY(messages.isEmpty());
     }
 
     void clearingEmptiesBoxesButKeepsMarkers()

@@ -17,12 +17,7 @@
 class Form7Test : public QObject, public WindowTestSupport {
     Q_OBJECT
 
-    Form6& menu()
-    {
-        Form6& form = Window<Form6>();
-        ConnectMainMenu(form);
-        return form;
-    }
+    Form6& menu() { return Window<Form6>(); }
 
     Form7& open()
     {
