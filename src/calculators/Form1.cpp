@@ -118,6 +118,9 @@ void Form1::layOut()
                    TwipsBox(7900, 600, 1600, 330));
     List1->setGeometry(TwipsBox(5400, 960, 5160, 4320));
     List1->setFont(DesignFont(MsPGothic, 9.75));
+    WidenListToShowWholeLines(*List1, {QStringLiteral(" 8.888E+88  8.888E+88  8.888E+88  8.888E+88"),
+                                       QStringLiteral(" 8.888E-88  8.888E-88  8.888E-88  8.888E-88")},
+                              TwipsToPixels(10800 - 60));
 
     // One row per value: caption, box, unit.
     struct ValueRow {
@@ -130,7 +133,10 @@ void Form1::layOut()
                              {"csda range", Text5, "g/cm2"},   {"Radiation yield", Text9, "-----"}};
     int top = 5460;
     for (const ValueRow& row : rows) {
-        AddFilledLabel(*this, QString::fromUtf8(row.caption), caption, PaleYellow, TwipsBox(5400, top, 1575, 315));
+        // The energy caption leaves room for the "⇒" button before its box.
+        const int captionWidth = row.box == Text3 ? 1095 : 1575;
+        AddFilledLabel(*this, QString::fromUtf8(row.caption), caption, PaleYellow,
+                       TwipsBox(5400, top, captionWidth, 315));
         row.box->setGeometry(TwipsBox(7080, top, 1575, 320));
         row.box->setFont(values);
         SetBoxColour(*row.box, PaleCyan);
@@ -138,7 +144,8 @@ void Form1::layOut()
         top += 360;
     }
     Command3->setToolTip(QStringLiteral(" 任意エネルギー入力  　"));
-    Command3->setGeometry(TwipsBox(6540, 5460, 495, 375));
+    Command3->setGeometry(TwipsBox(6540, 5430, 495, 375));
+    Command3->raise();
 
     Command5->setFont(heading);
     Command5->setGeometry(TwipsBox(6000, 7800, 4560, 615));

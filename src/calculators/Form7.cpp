@@ -87,6 +87,9 @@ void Form7::layOut()
     AddLabel(*this, QStringLiteral("/g"), heading, DarkBlue, TwipsBox(8310, 600, 400, 315));
     List1->setGeometry(TwipsBox(5520, 960, 3735, 7470));
     List1->setFont(DesignFont(MsPGothic, 9.75));
+    WidenListToShowWholeLines(*List1, {QStringLiteral(" 8.888E+88   8.888E+88   8.888E+88"),
+                                       QStringLiteral(" 8.888E-88   8.888E-88   8.888E-88")},
+                              TwipsToPixels(9525 - 60));
 
     AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 8880, 1545, 315));
     Text1->setGeometry(TwipsBox(240, 9240, 4455, 360));

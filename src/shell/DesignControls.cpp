@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyle>
 #include <QPalette>
 #include <QScreen>
 
@@ -91,4 +93,22 @@ void SetBoxColour(QWidget& box, const QColor& colour)
     QPalette palette = box.palette();
     palette.setColor(QPalette::Base, colour);
     box.setPalette(palette);
+}
+
+void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit)
+{
+    const QFontMetrics metrics(list.font());
+    int line = 0;
+    for (const QString& sample : sampleLines)
+        line = std::max(line, metrics.horizontalAdvance(sample));
+    const QStyle* listStyle = list.style();
+    const int textMargins = 2 * (listStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int needed = line + textMargins + 2 * list.frameWidth()
+                       + listStyle->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    QRect box = list.geometry();
+    if (needed <= box.width())
+        return;
+    box.setRight(std::min(rightLimit, box.left() + needed - 1));
+    box.setLeft(std::min(box.left(), box.right() - needed + 1));
+    list.setGeometry(box);
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -46,6 +47,12 @@ QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& ra
 
 // The background of a text box or list.
 void SetBoxColour(QWidget& box, const QColor& colour);
+
+// A figure cut off at a list's edge would be misread, and the stand-ins for
+// the design fonts are wider than the faces the layouts were made for. The
+// list widens until the widest sample line shows whole: to the right up to
+// rightLimit (pixels in its parent), then to the left.
+void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit);
 
 // A pale-yellow push button with its caption in the given font, wrapped onto
 // further lines when it is wider than the button.

@@ -6,6 +6,7 @@
 #include "FileList.h"
 #include "FolderList.h"
 
+#include "shell/DesignControls.h"
 #include "shell/Fonts.h"
 #include "shell/MessageBox.h"
 #include "shell/PendingEvents.h"
@@ -27,10 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-const QColor PaleYellow(255, 255, 192);
-const QColor PaleCyan(192, 255, 255);
-const QColor DarkBlue(0, 0, 192);
 
 template <typename W>
 W* namedChild(QWidget* parent, const char* name)
@@ -236,23 +233,10 @@ void EqualIntervalWindow::placeControls()
 
 void EqualIntervalWindow::widenListToShowWholeLines()
 {
-    // A figure cut off at the list's edge would be misread, and the stand-in
-    // for the list's design font is wider than the one the layout was made
-    // for. The list widens until a whole line shows: into the window's right
-    // margin first, then to the left.
-    const QFontMetrics metrics(List1->font());
-    const int line = std::max(metrics.horizontalAdvance(QStringLiteral("8.8888E+88  8.8888E+88  8.8888E+88")),
-                              metrics.horizontalAdvance(QStringLiteral("8.8888E-88  8.8888E-88  8.8888E-88")));
-    const QStyle* listStyle = List1->style();
-    const int textMargins = 2 * (listStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, List1) + 1);
-    const int needed = line + textMargins + 2 * List1->frameWidth()
-                       + listStyle->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
-    QRect box = List1->geometry();
-    if (needed <= box.width())
-        return;
-    box.setRight(std::min(TwipsToPixels(design_.client.width() - 60), box.left() + needed - 1));
-    box.setLeft(std::min(box.left(), box.right() - needed + 1));
-    List1->setGeometry(box);
+    WidenListToShowWholeLines(*List1,
+                              {QStringLiteral("8.8888E+88  8.8888E+88  8.8888E+88"),
+                               QStringLiteral("8.8888E-88  8.8888E-88  8.8888E-88")},
+                              TwipsToPixels(design_.client.width() - 60));
 }
 
 void EqualIntervalWindow::placeWindow()
