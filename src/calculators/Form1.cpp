@@ -76,6 +76,8 @@ Form1::Form1()
 void Form1::layOut()
 {
     setFixedSize(TwipsSize(10800, 8640));
+    // At the left of the screen, so that its chart window fits beside it.
+    move(TwipsToPixels(150), TwipsToPixels(435));
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);

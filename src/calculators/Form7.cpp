@@ -68,6 +68,8 @@ Form7::Form7()
 void Form7::layOut()
 {
     setFixedSize(TwipsSize(9525, 11160));
+    // At the left of the screen, so that its chart window fits beside it.
+    move(TwipsToPixels(150), TwipsToPixels(435));
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont values = DesignFont(MsGothic, 11.25);
 
