@@ -24,9 +24,7 @@ std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableC
 EnergyLookupResult LookupEnergy(const MaterialTable& table, double E)
 {
     EnergyLookupResult result;
-    if (!(E >= EnergyMin && E <= EnergyMax))
-        return result;
-    const std::optional<int> bracket = FindBracket(table.Energy, TableRows, E);
+    const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
     if (!bracket)
         return result;
     const int i = *bracket;
@@ -48,9 +46,8 @@ EnergyLookupResult LookupEnergy(const MaterialTable& table, double E)
 RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double E)
 {
     RestrictedLookupResult result;
-    if (!(E >= RestrictedEnergyMin && E <= EnergyMax))
-        return result;
-    const std::optional<int> bracket = FindBracket(table.Energy, RestrictedRows, E);
+    const std::optional<int> bracket =
+        FindBracketInRange(table.Energy, RestrictedRows, E, RestrictedEnergyMin, EnergyMax);
     if (!bracket)
         return result;
     const int i = *bracket;

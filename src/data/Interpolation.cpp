@@ -13,6 +13,14 @@ std::optional<int> FindBracket(const TableColumn& energy, int lastRow, double E)
     return i == 1 ? 2 : i;
 }
 
+std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest,
+                                      double highest)
+{
+    if (!(E >= lowest && E <= highest))
+        return std::nullopt;
+    return FindBracket(energy, lastRow, E);
+}
+
 std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x)
 {
     if (!(x0 > 0 && x1 > 0 && y0 > 0 && y1 > 0 && x > 0) || x0 == x1)

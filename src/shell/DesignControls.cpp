@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyle>
 #include <QPalette>
 #include <QScreen>
 
@@ -35,6 +37,8 @@ void SetBackgroundColour(QWidget& window, const QColor& colour)
     window.setAutoFillBackground(true);
 }
 
+QRect TwipsBox(int left, int top, int width, int height) { return TwipsRect(left, top, width, height); }
+
 QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& box)
 {
     auto* label = new QLabel(&parent);
@@ -64,4 +68,47 @@ QPushButton* AddButton(QWidget& parent, const QString& objectName, const QString
     button->setPalette(palette);
     button->setGeometry(box);
     return button;
+}
+
+QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& background,
+                       const QRect& box)
+{
+    QLabel* label = AddLabel(parent, text, font, Qt::black, box);
+    SetBackgroundColour(*label, background);
+    return label;
+}
+
+QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& raised, const QString& after,
+                       const QFont& font, const QColor& colour, const QRect& box)
+{
+    const auto html = [](const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")); };
+    QLabel* label = AddLabel(parent, QString(), font, colour, box);
+    label->setTextFormat(Qt::RichText);
+    label->setText(html(before) + QStringLiteral("<sup>") + html(raised) + QStringLiteral("</sup>") + html(after));
+    return label;
+}
+
+void SetBoxColour(QWidget& box, const QColor& colour)
+{
+    QPalette palette = box.palette();
+    palette.setColor(QPalette::Base, colour);
+    box.setPalette(palette);
+}
+
+void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit)
+{
+    const QFontMetrics metrics(list.font());
+    int line = 0;
+    for (const QString& sample : sampleLines)
+        line = std::max(line, metrics.horizontalAdvance(sample));
+    const QStyle* listStyle = list.style();
+    const int textMargins = 2 * (listStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+    const int needed = line + textMargins + 2 * list.frameWidth()
+                       + listStyle->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    QRect box = list.geometry();
+    if (needed <= box.width())
+        return;
+    box.setRight(std::min(rightLimit, box.left() + needed - 1));
+    box.setLeft(std::min(box.left(), box.right() - needed + 1));
+    list.setGeometry(box);
 }

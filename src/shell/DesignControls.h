@@ -8,11 +8,19 @@
 #include <QString>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QWidget;
 
-// The colour of every command button.
+// The colour of every command button, and of captions beside value boxes.
 inline const QColor PaleYellow(255, 255, 192);
+// The background of the boxes that show results.
+inline const QColor PaleCyan(192, 255, 255);
+// Headings and units.
+inline const QColor DarkBlue(0, 0, 192);
+
+// The box at left, top, width, height twips.
+QRect TwipsBox(int left, int top, int width, int height);
 
 // A fixed client area in twips, a title bar with only the close button.
 void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips);
@@ -28,6 +36,23 @@ void SetBackgroundColour(QWidget& window, const QColor& colour);
 // design measured its boxes with a slightly narrower rendering of the face, and
 // a cut-off word would be worse than a box a few pixels wider.
 QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& box);
+
+// The same with a background colour filling the box.
+QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& background,
+                       const QRect& box);
+
+// A label whose text carries a small raised part, such as cm² or g/cm³.
+QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& raised, const QString& after,
+                       const QFont& font, const QColor& colour, const QRect& box);
+
+// The background of a text box or list.
+void SetBoxColour(QWidget& box, const QColor& colour);
+
+// A figure cut off at a list's edge would be misread, and the stand-ins for
+// the design fonts are wider than the faces the layouts were made for. The
+// list widens until the widest sample line shows whole: to the right up to
+// rightLimit (pixels in its parent), then to the left.
+void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit);
 
 // A pale-yellow push button with its caption in the given font, wrapped onto
 // further lines when it is wider than the button.

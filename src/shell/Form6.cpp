@@ -1,5 +1,7 @@
 #include "Form6.h"
 
+#include "calculators/Navigation.h"
+
 #include "AppTitle.h"
 #include "DesignControls.h"
 #include "Fonts.h"
@@ -65,6 +67,8 @@ void Form6::AddButtons()
     setTabOrder(Command3, Command4);
     Command1->setFocus();
 
+    connect(Command1, &QPushButton::clicked, this, [] { EnterUnrestrictedFromMenu(); });
+    connect(Command2, &QPushButton::clicked, this, [] { EnterRestrictedFromMenu(); });
     connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
     connect(Command4, &QPushButton::clicked, this, [] { ShowWindow(Window<Form3>()); });
 }

@@ -19,7 +19,7 @@ void loadOrFail(MaterialTable& table, const std::string& folder, const std::stri
 TEST(MaterialName, FollowsTheTitleRule)
 {
     EXPECT_EQ(MaterialNameFromTitle("Electrons in  IRON"), " IRON");
-    EXPECT_EQ(MaterialNameFromTitle("  ESTAR: Electrons in  WATER, LIQUID"), " WATER, LIQUID");
+    EXPECT_EQ(MaterialNameFromTitle("  Table: Electrons in  WATER, LIQUID"), " WATER, LIQUID");
     EXPECT_EQ(MaterialNameFromTitle("Twenty characters ok"), "cters ok");  // p = 0: the last 8 of 20 characters
     EXPECT_EQ(MaterialNameFromTitle("Electrons in  "), " ");
     EXPECT_EQ(MaterialNameFromTitle("short"), "");

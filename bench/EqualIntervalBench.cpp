@@ -1,0 +1,71 @@
+// Calculation in an equal-interval window builds and lists up to 5001 rows on
+// the user-interface thread; to feel instant it must stay well under 20 ms,
+// the list's layout included.
+
+#include "data/MaterialFiles.h"
+#include "shell/WindowRegistry.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/EqualIntervalSource.h"
+#include "tables/Form5.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void loadFixtureMaterial()
+{
+    QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
+    MaterialTable& table = SharedMaterialTable();
+    if (!ReadMaterialHeader(table, "STP", "Testium.stp").ok || !LoadUnrestrictedTable(table, nullptr).ok)
+        std::abort();
+}
+
+void BM_BuildTableOf5001Rows(benchmark::State& state)
+{
+    loadFixtureMaterial();
+    const EqualIntervalFields fields{"0.1", "10", "0.001"};
+    for (auto _ : state) {
+        const PreparedTable prepared = PrepareEqualIntervalTable(EqualIntervalSource::Unrestricted, fields,
+                                                                 SharedMaterialTable(), SharedEqualIntervalTable());
+        benchmark::DoNotOptimize(prepared.request);
+    }
+}
+BENCHMARK(BM_BuildTableOf5001Rows)->Unit(benchmark::kMillisecond);
+
+void BM_CalculationListing5001Rows(benchmark::State& state)
+{
+    loadFixtureMaterial();
+    OpenForm5();
+    Form5& window = Window<Form5>();
+    window.Text1->setText(QStringLiteral("0.001"));
+    for (auto _ : state) {
+        window.Text4->setText(QStringLiteral("10"));  // Calculation rewrites it to 5.1
+        window.Command3->click();
+        QCoreApplication::processEvents();  // the list's deferred layout and painting
+        if (window.List1->count() != 5001)
+            state.SkipWithError("the list does not hold 5001 rows");
+    }
+    DestroyAllWindows();
+}
+BENCHMARK(BM_CalculationListing5001Rows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,177 @@
+#include "CalculatorWindow.h"
+
+#include "FileListBox.h"
+#include "data/MaterialTable.h"
+#include "data/NumberFormat.h"
+#include "shell/DesignButton.h"
+#include "shell/DesignControls.h"
+#include "shell/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {}
+
+void CalculatorWindow::createSharedControls()
+{
+    File1 = new FileListBox(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setFolder(folders_.elements);
+    File1->setPattern(folders_.elementPattern);
+    File2 = new FileListBox(this);
+    File2->setObjectName(QStringLiteral("File2"));
+    File2->setFolder(folders_.compounds);
+    File2->setPattern(folders_.compoundPattern);
+    connect(File1, &FileListBox::picked, this,
+            [this](const QString& name) { pickFile(folders_.elements, name, false); });
+    connect(File2, &FileListBox::picked, this,
+            [this](const QString& name) { pickFile(folders_.compounds, name, true); });
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
+
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->installEventFilter(this);
+    for (QLineEdit** box : {&Text1, &Text2, &Text4, &Text7, &Text8}) {
+        *box = new QLineEdit(this);
+    }
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text4->setObjectName(QStringLiteral("Text4"));
+    Text7->setObjectName(QStringLiteral("Text7"));
+    Text8->setObjectName(QStringLiteral("Text8"));
+    for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8})
+        box->setReadOnly(true);
+
+    Command1 = makeButton(QStringLiteral("Exit"), PaleYellow);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setToolTip(QStringLiteral(" bye "));
+    Command2 = makeButton(QStringLiteral("OK"), PaleYellow);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = makeButton(QStringLiteral("⇒"), QColor(255, 255, 0));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command5 = makeButton(QStringLiteral("Equal energy interval data table creation"), PaleYellow);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    connect(Command1, &QPushButton::clicked, this, [this] { leave(); });
+    connect(Command2, &QPushButton::clicked, this, &CalculatorWindow::pressOk);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        clearResults();
+        Text3->setFocus();
+    });
+}
+
+QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& colour)
+{
+    auto* button = new DesignButton(caption, this);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+    return button;
+}
+
+void CalculatorWindow::pressOk()
+{
+    if (SharedMaterialTable().FilePath.empty()) {
+        ShowMessage(this, MessageIcon::Warning, folders_.nothingPickedMessage);
+        return;
+    }
+    // A second OK that arrives while the table is being read is not run
+    // nested: it would leave the list holding the lines of both runs.
+    if (loadRunning_)
+        return;
+    loadRunning_ = true;
+    loadPickedTable();
+    loadRunning_ = false;
+}
+
+void CalculatorWindow::onListRowChanged(int position)
+{
+    if (position < 0 || !requireOwnTable())
+        return;
+    selectRow(position + 1);
+}
+
+void CalculatorWindow::chooseListPosition(int position)
+{
+    if (position < 0 || position >= List1->count())
+        return;
+    if (List1->currentRow() == position)
+        onListRowChanged(position);
+    else
+        List1->setCurrentRow(position);
+}
+
+void CalculatorWindow::onEnergyConfirmed()
+{
+    const double energy = ReadTypedNumber(Text3->text().toStdString());
+    if (!requireOwnTable())
+        return;
+    enterEnergy(energy);
+}
+
+bool CalculatorWindow::requireOwnTable()
+{
+    const MaterialTable& table = SharedMaterialTable();
+    if (!listedLoad_) {
+        ShowMessage(this, MessageIcon::Warning,
+                    QStringLiteral("No table is listed in this window. Select an element or material and press OK."));
+        return false;
+    }
+    if (*listedLoad_ != table.LoadCount) {
+        ShowMessage(this, MessageIcon::Warning,
+                    QStringLiteral("The table listed here was replaced by a load in the other calculator. "
+                                   "Press OK to load this material again."));
+        return false;
+    }
+    return true;
+}
+
+void CalculatorWindow::rememberLoad() { listedLoad_ = SharedMaterialTable().LoadCount; }
+
+void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
+
+void CalculatorWindow::refreshFileLists()
+{
+    File1->refresh();
+    File2->refresh();
+}
+
+void CalculatorWindow::reportOutOfRange()
+{
+    ShowMessage(this, MessageIcon::Warning, QStringLiteral("This energy is out of range."));
+    Text3->clear();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing through the frame leaves like Exit, so the main menu comes back;
+    // the registry then discards the window.
+    leave();
+    event->accept();
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Text3) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                onEnergyConfirmed();
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            clearResults();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString ValueText(const std::optional<double>& value)
+{
+    return value ? QString::fromStdString(FormatNumber(*value, NumberPattern::Sci3)) : QStringLiteral("no data");
+}

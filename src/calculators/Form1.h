@@ -1,0 +1,36 @@
+#pragma once
+// Form1: the unrestricted calculator (mass collision, radiative and total
+// stopping power, csda range and radiation yield of one material).
+
+#include "CalculatorWindow.h"
+
+class Form2;
+struct EnergyLookupResult;
+
+class Form1 : public CalculatorWindow {
+    Q_OBJECT
+
+public:
+    Form1();
+
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QPushButton* Command4 = nullptr;
+
+    // The main menu's reset before showing the window.
+    void resetForMenu();
+
+protected:
+    void pickFile(const QString& folder, const QString& fileName, bool compound) override;
+    void loadPickedTable() override;
+    void selectRow(int row) override;
+    void enterEnergy(double energy) override;
+    void clearResults() override;
+    void leave() override;
+
+private:
+    void layOut();
+    Form2& charts();
+    void showRangeValues(const std::optional<double>& range, const std::optional<double>& yield);
+};

@@ -1,0 +1,76 @@
+#include "ChartDescription.h"
+
+#include "ChartMapping.h"
+#include "ChartSurface.h"
+
+namespace {
+
+constexpr int GridWidth = 1;
+constexpr int CurveWidth = 2;  // also legend box and frame
+
+void drawGrid(ChartSurface& surface, const GridDescription& grid)
+{
+    surface.setDrawWidth(GridWidth);
+    for (float y : grid.plainLinesY)
+        surface.drawLine(0, y, grid.xEnd, y, ChartColour::Grey);
+    DrawDecadeGrid(surface, grid.lastDecadeY, grid.lastDecadeX, grid.xEnd, grid.yStart, grid.yEnd);
+}
+
+void drawCurve(ChartSurface& surface, const CurveDescription& curve, const MaterialTable& table)
+{
+    const RowCoordinate xOf = [&](int row) { return CurveCoordinate(table.Energy[row], curve.xDecades); };
+    const RowCoordinate yOf = [&](int row) {
+        const double value = curve.column(table, row);
+        return curve.yDecades ? CurveCoordinate(value, *curve.yDecades) : LinearCoordinate(value);
+    };
+    DrawCurve(surface, curve.firstRow, curve.lastRow, xOf, yOf, curve.colour, curve.startAtLeftEdge);
+}
+
+struct TextDrawer {
+    ChartSurface& surface;
+
+    void operator()(const PowerLabel& label) const
+    {
+        DrawPowerLabel(surface, label.x, label.y, label.exponent, label.baseSize);
+    }
+    void operator()(const PlainText& text) const
+    {
+        surface.setFontSize(text.size);
+        surface.drawTextAt(text.x, text.y, text.text, ChartSurface::TextEnd::EndLine);
+    }
+    void operator()(const SuperscriptText& text) const
+    {
+        DrawSuperscriptText(surface, text.x, text.y, text.text, text.superscript, text.trailingText, text.baseSize);
+    }
+};
+
+void drawTexts(ChartSurface& surface, const std::vector<ChartText>& texts)
+{
+    for (const ChartText& text : texts)
+        std::visit(TextDrawer{surface}, text);
+}
+
+}  // namespace
+
+void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<LabelAnchor> anchors, double baseSize)
+{
+    for (const LabelAnchor& anchor : anchors)
+        texts.push_back(PowerLabel{anchor.x, anchor.y, QString::fromLatin1(anchor.exponent), baseSize});
+}
+
+void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table)
+{
+    surface.clear();
+    drawGrid(surface, chart.grid);
+    if (chart.textsBeforeCurves)
+        drawTexts(surface, chart.texts);
+    surface.setDrawWidth(CurveWidth);
+    for (const CurveDescription& curve : chart.curves)
+        drawCurve(surface, curve, table);
+    if (chart.legend)
+        DrawLegendBox(surface, *chart.legend);
+    DrawFrame(surface, chart.frame.x0, chart.frame.y0, chart.frame.x1, chart.frame.y1);
+    if (!chart.textsBeforeCurves)
+        drawTexts(surface, chart.texts);
+    surface.hideMarkers();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The drawing procedures every chart is built from: decade grid, curves,
+// power-of-ten labels, units with a superscript, legend box and frame.
+
+#include "data/MaterialTable.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ChartSurface;
+
+// The grey grid of a log-log chart, lines at i * ln 10 + ln j for j = 1..10.
+// Horizontal lines (decades 0..lastDecadeY, from x = 0 to xEnd) come first and
+// are left out without lastDecadeY; then the vertical lines (decades
+// 0..lastDecadeX, from yStart to yEnd).
+void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int lastDecadeX, float xEnd,
+                    float yStart, float yEnd);
+
+// A chart coordinate of a row, empty where the row has no point (a value
+// without a logarithm).
+using RowCoordinate = std::function<std::optional<double>(int row)>;
+
+// Rows firstRow..lastRow as a chain of segments in the given colour, opened by
+// a white point at the first row (at x = 0 with startAtLeftEdge). A row
+// without a point breaks the chain, which starts again at the next row that
+// has one: the curve shows a gap there instead of a wrong line.
+void DrawCurve(ChartSurface& surface, int firstRow, int lastRow, const RowCoordinate& xOf, const RowCoordinate& yOf,
+               const QColor& colour, bool startAtLeftEdge);
+
+// "10" at the anchor in baseSize with the exponent raised after it in 8 pt.
+void DrawPowerLabel(ChartSurface& surface, float x, float y, const QString& exponent, double baseSize);
+
+// A unit such as cm² /g: the text pieces in baseSize one after the other, the
+// superscript in 8 pt right after them, then the trailing text in baseSize.
+void DrawSuperscriptText(ChartSurface& surface, float x, float y, const QStringList& text,
+                         const QString& superscript, const std::optional<QString>& trailingText, double baseSize);
+
+struct LegendEntry {
+    float lineY;
+    QColor colour;
+    float textY;
+    QString text;
+};
+
+struct LegendBox {
+    float x0, y0, x1, y1;
+    float sampleX0, sampleX1;
+    float textX;
+    double baseSize;
+    std::vector<LegendEntry> entries;
+};
+
+// Erases the box to the background, draws each entry's sample line with its
+// text below it, and outlines the box in white.
+void DrawLegendBox(ChartSurface& surface, const LegendBox& legend);
+
+void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1);

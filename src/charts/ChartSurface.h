@@ -1,0 +1,97 @@
+#pragma once
+// A chart drawing area: a coordinate window in chart units over a retained
+// image, with marker lines and image panels as overlays above it.
+//
+// Everything drawn goes into the image, which paintEvent only shows: a window
+// that is covered and uncovered, or a marker that moves, never redraws the
+// chart. Drawing is clipped by the edge of the surface alone.
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class MarkerLine;
+class QLabel;
+
+// Left, top, right, bottom in chart units; y grows upward (top > bottom).
+struct ChartWindow {
+    float left;
+    float top;
+    float right;
+    float bottom;
+};
+
+class ChartSurface : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int BorderPixels = 2;  // the sunken border on every side
+
+    // outer: the rectangle in the parent window, in pixels, border included.
+    ChartSurface(QWidget* parent, const QRect& outer, const ChartWindow& window, const QFont& designFont);
+    ~ChartSurface() override;
+
+    const ChartWindow& chartWindow() const { return window_; }
+    const QImage& image() const { return image_; }
+    // Where a chart point falls in the image, in pixels (fractional).
+    QPointF pixelOf(float x, float y) const;
+
+    // Drawing primitives, all in chart units, all into the retained image.
+    enum class TextEnd { Continue, EndLine };
+    void clear();
+    void setFontSize(double points);
+    void setDrawWidth(int pixels);
+    void moveTo(float x, float y);
+    void drawPoint(float x, float y);  // in the foreground colour
+    void drawLine(float x0, float y0, float x1, float y1, const QColor& colour);
+    void drawLineTo(float x, float y, const QColor& colour);
+    void fillRect(float x0, float y0, float x1, float y1, const QColor& colour);
+    void drawRect(float x0, float y0, float x1, float y1, const QColor& colour);
+    // Text at the current position, the top-left corner of its line box there.
+    void drawText(const QString& text, TextEnd end);
+    void drawTextAt(float x, float y, const QString& text, TextEnd end);
+    float currentX() const { return currentX_; }
+    float currentY() const { return currentY_; }
+
+    // Overlays: the surface owns them; clearing leaves them as they are.
+    MarkerLine* addMarker(const QColor& colour, float x1, float y1, float x2, float y2);
+    const std::vector<std::unique_ptr<MarkerLine>>& markers() const { return markers_; }
+    void hideMarkers();
+    // A picture shown at a pixel position of the interior, above the image.
+    QLabel* addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture);
+
+signals:
+    // The pointer's position in chart units, on every move over the surface.
+    void pointerMoved(float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QRectF pixelRect(float x0, float y0, float x1, float y1) const;
+    QPen pen(const QColor& colour) const;
+    double unitsPerPixelX() const;
+    double unitsPerPixelY() const;
+
+    ChartWindow window_;
+    QImage image_;
+    QFont font_;
+    int drawWidth_ = 1;
+    float currentX_ = 0;
+    float currentY_ = 0;
+    std::vector<std::unique_ptr<MarkerLine>> markers_;
+};
+
+// Chart colours.
+namespace ChartColour {
+inline const QColor Navy{0, 0, 128};  // background; erases the legend box
+inline const QColor Grey{128, 128, 128};
+inline const QColor Red{255, 0, 0};
+inline const QColor Yellow{255, 255, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Cyan{0, 255, 255};  // energy markers
+}  // namespace ChartColour

@@ -1,0 +1,41 @@
+#pragma once
+// A movable 1-pixel overlay line on a chart surface, in chart units. Moving,
+// showing or hiding it repaints the surface from its retained image; the chart
+// itself is never redrawn for it.
+
+#include <QColor>
+
+class ChartSurface;
+
+class MarkerLine {
+public:
+    MarkerLine(ChartSurface& surface, const QColor& colour, float x1, float y1, float x2, float y2);
+
+    const QColor& colour() const { return colour_; }
+    float X1() const { return x1_; }
+    float Y1() const { return y1_; }
+    float X2() const { return x2_; }
+    float Y2() const { return y2_; }
+    void setX1(float x) { set(x1_, x); }
+    void setY1(float y) { set(y1_, y); }
+    void setX2(float x) { set(x2_, x); }
+    void setY2(float y) { set(y2_, y); }
+    // A vertical marker moves with X1 = X2, a horizontal one with Y1 = Y2;
+    // the other axis keeps its extent.
+    void moveToX(float x);
+    void moveToY(float y);
+
+    bool isVisible() const { return visible_; }
+    void setVisible(bool visible);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+
+private:
+    void set(float& coordinate, float value);
+    void changed();
+
+    ChartSurface& surface_;
+    QColor colour_;
+    float x1_, y1_, x2_, y2_;
+    bool visible_ = false;
+};

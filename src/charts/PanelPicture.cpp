@@ -1,0 +1,31 @@
+#include "PanelPicture.h"
+
+#include "ChartSurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int Margin = 6;  // pixels left of uncentred lines
+
+}  // namespace
+
+QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont& font, bool centreLines)
+{
+    QPixmap picture(size);
+    picture.fill(ChartColour::Navy);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(ChartColour::White);
+    const QFontMetrics metrics(font, &picture);
+    const int blockHeight = metrics.height() * static_cast<int>(lines.size());
+    int top = (size.height() - blockHeight) / 2;
+    for (const QString& line : lines) {
+        const int left = centreLines ? 0 : Margin;
+        const QRect box(left, top, size.width() - left, metrics.height());
+        painter.drawText(box, Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft), line);
+        top += metrics.height();
+    }
+    return picture;
+}

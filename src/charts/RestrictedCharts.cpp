@@ -1,0 +1,108 @@
+#include "RestrictedCharts.h"
+
+#include "ChartCaptions.h"
+#include "ChartSurface.h"
+#include "Form12.h"
+#include "shell/WindowRegistry.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int EnergyDecades = 2;  // 0.01 MeV at x = 0
+constexpr int StpDecades = 1;     // 0.1 MeV cm2/g at y = 0
+constexpr double LabelSize = 14;
+constexpr double RatioTextSize = 11.25;  // the lower surface's design size
+
+CurveDescription stoppingPowerCurve(double (*column)(const MaterialTable&, int), const QColor& colour)
+{
+    return {column, colour, 1, RestrictedRows, true, EnergyDecades, StpDecades};
+}
+
+std::vector<ChartText> stoppingPowerTexts()
+{
+    std::vector<ChartText> texts;
+    AppendPowerLabels(texts,
+                      {{-0.4f, -0.1f, "-2"}, {1.9f, -0.1f, "-1"}, {4.2f, -0.1f, "0"}, {6.5f, -0.1f, "1"},
+                       {8.8f, -0.1f, "2"}, {11.1f, -0.1f, "3"}},
+                      LabelSize);
+    texts.push_back(PlainText{3, -0.4f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
+    AppendPowerLabels(texts, {{-0.8f, 0.1f, "-1"}, {-0.8f, 2.4f, "0"}, {-0.8f, 4.7f, "1"}, {-0.8f, 7.0f, "2"}},
+                      LabelSize);
+    texts.push_back(PlainText{-1.2f, 6, QStringLiteral("MeV"), LabelSize});
+    texts.push_back(SuperscriptText{-1.2f, 5.75f, {QStringLiteral("cm")}, QStringLiteral("2"), QStringLiteral("/g"),
+                                    LabelSize});
+    return texts;
+}
+
+std::vector<float> ratioGridLines()
+{
+    std::vector<float> lines;
+    for (int i = 1; i <= 6; ++i)
+        lines.push_back(static_cast<float>(0.1 * i + 0.6));
+    return lines;
+}
+
+std::vector<ChartText> ratioTexts()
+{
+    // The last four form the axis title, which the ratio title panel covers.
+    return {PlainText{-0.8f, 1.22f, QStringLiteral("1.2"), RatioTextSize},
+            PlainText{-0.8f, 1.02f, QStringLiteral("1.0"), RatioTextSize},
+            PlainText{-0.8f, 0.82f, QStringLiteral("0.8"), RatioTextSize},
+            PlainText{-1.4f, 1.14f, QStringLiteral("Ratio"), RatioTextSize},
+            PlainText{-1.4f, 1.18f, QStringLiteral("(L/\u03c1)"), RatioTextSize},
+            PlainText{-1.3f, 1.09f, QStringLiteral("med"), RatioTextSize},
+            PlainText{-0.9f, 1.06f, QStringLiteral("/air"), RatioTextSize}};
+}
+
+void drawLowerSurface(Form12& form, const MaterialTable& table)
+{
+    form.Picture3->setVisible(!table.CompoundSelected);
+    form.Picture4->setVisible(table.CompoundSelected);
+    if (table.CompoundSelected) {
+        DrawChart(*form.Picture2, RatioChart(table.MedAirRatioAvailable), table);
+    } else {
+        form.Picture2->clear();
+        form.Picture2->hideMarkers();
+    }
+}
+
+}  // namespace
+
+const ChartDescription& RestrictedStoppingPowerChart()
+{
+    static const ChartDescription chart{
+        {{}, 2, 4, 11.5f, 0, 6.9f},
+        {stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
+         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.RestrictedStp[r]; }, ChartColour::Red)},
+        LegendBox{1.8f, 5, 10.5f, 6.2f, 2, 6, 2.5f, LabelSize,
+                  {{6, ChartColour::Yellow, 5.9f, QStringLiteral("Unrestricted  Collision Stopping Power")},
+                   {5.5f, ChartColour::Red, 5.4f, QStringLiteral("Restricted Collision Stopping Power")}}},
+        {0, 0, 11.5f, 6.9f},
+        stoppingPowerTexts(),
+        false,
+    };
+    return chart;
+}
+
+ChartDescription RatioChart(bool ratioAvailable)
+{
+    ChartDescription chart{
+        {ratioGridLines(), std::nullopt, 4, 11.5f, 0.7f, 1.2f}, {}, std::nullopt, {0, 0.7f, 11.5f, 1.2f},
+        ratioTexts(), true,
+    };
+    if (ratioAvailable)
+        chart.curves.push_back({+[](const MaterialTable& t, int r) { return t.MedAirRatio[r]; }, ChartColour::Yellow,
+                                1, RestrictedRows, true, EnergyDecades, std::nullopt});
+    return chart;
+}
+
+void DrawRestrictedCharts()
+{
+    const MaterialTable& table = SharedMaterialTable();
+    Form12& form = Window<Form12>();
+    form.setWindowTitle(QString::fromStdString(RestrictedChartCaption(table.FilePath)));
+    DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), table);
+    drawLowerSurface(form, table);
+    ShowWindow(form);
+}

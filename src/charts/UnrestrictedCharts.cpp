@@ -1,0 +1,110 @@
+#include "UnrestrictedCharts.h"
+
+#include "ChartCaptions.h"
+#include "ChartSurface.h"
+#include "Form2.h"
+#include "shell/PendingEvents.h"
+#include "shell/WindowRegistry.h"
+
+namespace {
+
+constexpr int EnergyDecades = 3;  // 0.001 MeV at x = 0
+constexpr int StpDecades = 3;     // 0.001 MeV cm2/g at y = 0
+constexpr int RangeDecades = 4;   // 0.0001 g/cm2 at y = 0
+constexpr double LabelSize = 16;
+
+const GridDescription SixDecadeGrid{{}, 5, 5, 13.82f, 0, 13.82f};
+const FrameDescription Frame{0, 0, 13.8f, 13.8f};
+
+CurveDescription stoppingPowerCurve(double (*column)(const MaterialTable&, int), const QColor& colour)
+{
+    return {column, colour, 1, TableRows, true, EnergyDecades, StpDecades};
+}
+
+std::vector<ChartText> stoppingPowerTexts()
+{
+    std::vector<ChartText> texts;
+    // Energy anchors step by 2.3, a rounded decade, from 0.4 left of x = 0.
+    AppendPowerLabels(texts,
+                      {{-0.4f, -0.1f, "-3"}, {1.9f, -0.1f, "-2"}, {4.2f, -0.1f, "-1"}, {6.5f, -0.1f, " 0"},
+                       {8.8f, -0.1f, " 1"}, {11.1f, -0.1f, " 2"}, {13.4f, -0.1f, " 3"}},
+                      LabelSize);
+    texts.push_back(PlainText{5, -0.8f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
+    AppendPowerLabels(texts,
+                      {{-1.2f, 0.4f, "-3"}, {-1.2f, 2.6f, "-2"}, {-1.2f, 4.9f, "-1"}, {-1.2f, 7.2f, " 0"},
+                       {-1.2f, 9.5f, " 1"}, {-1.2f, 11.8f, " 2"}, {-1.2f, 14.1f, " 3"}},
+                      LabelSize);
+    texts.push_back(PlainText{-1.5f, 11, QStringLiteral("MeV"), LabelSize});
+    texts.push_back(SuperscriptText{-1.5f, 10.5f, {QStringLiteral("cm")}, QStringLiteral(" 2"), QStringLiteral("/g"),
+                                    LabelSize});
+    return texts;
+}
+
+std::vector<ChartText> csdaRangeTexts()
+{
+    // Every second decade only.
+    std::vector<ChartText> texts;
+    AppendPowerLabels(texts, {{-1.2f, 0.8f, "-4"}, {-1.2f, 4.9f, "-2"}, {-1.2f, 9.5f, " 0"}, {-1.2f, 14.1f, " 2"}},
+                      LabelSize);
+    texts.push_back(PlainText{-1.5f, 12.6f, QStringLiteral("csda"), LabelSize});
+    texts.push_back(SuperscriptText{-1.5f, 11.2f, {QStringLiteral("g"), QStringLiteral("/cm")}, QStringLiteral(" 2"),
+                                    std::nullopt, LabelSize});
+    return texts;
+}
+
+void drawStoppingPowerChart(Form2& form, const MaterialTable& table)
+{
+    form.setWindowTitle(QString::fromStdString(UnrestrictedChartCaption(table)));
+    DrawChart(*form.Picture1, StoppingPowerChart(), table);
+}
+
+}  // namespace
+
+const ChartDescription& StoppingPowerChart()
+{
+    static const ChartDescription chart{
+        SixDecadeGrid,
+        {stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
+         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.RadiativeStp[r]; }, ChartColour::Red),
+         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.TotalStp[r]; }, ChartColour::White)},
+        LegendBox{3.5f, 10, 12, 13.2f, 3.6f, 7.8f, 3.8f, LabelSize,
+                  {{12.9f, ChartColour::White, 12.8f, QStringLiteral("Mass Stopping Power")},
+                   {11.9f, ChartColour::Yellow, 11.8f, QStringLiteral("Mass Collision Stopping Power")},
+                   {10.9f, ChartColour::Red, 10.8f, QStringLiteral("Mass Radiation Stopping Power")}}},
+        Frame,
+        stoppingPowerTexts(),
+        false,
+    };
+    return chart;
+}
+
+const ChartDescription& CsdaRangeChart()
+{
+    // The range starts after the short rows, which hold none; its start point
+    // lies at the first row with a range, not at the left edge.
+    static const ChartDescription chart{
+        SixDecadeGrid,
+        {{+[](const MaterialTable& t, int r) { return t.CsdaRange[r]; }, ChartColour::Yellow, ShortRows + 1, TableRows,
+          false, EnergyDecades, RangeDecades}},
+        std::nullopt,
+        Frame,
+        csdaRangeTexts(),
+        true,
+    };
+    return chart;
+}
+
+void DrawUnrestrictedCharts()
+{
+    const MaterialTable& table = SharedMaterialTable();
+    Form2* form = &Window<Form2>();
+    drawStoppingPowerChart(*form, table);
+    ProcessPendingEvents();
+    // The events may have closed the window: then its successor is drawn whole.
+    if (Form2* current = &Window<Form2>(); current != form) {
+        form = current;
+        drawStoppingPowerChart(*form, table);
+    }
+    DrawChart(*form->Picture2, CsdaRangeChart(), table);
+    ShowWindow(*form);
+}

@@ -1,0 +1,10 @@
+#include "EqualIntervalOpening.h"
+
+#include "Form11.h"
+#include "Form5.h"
+
+#include "shell/WindowRegistry.h"
+
+void OpenForm5() { Window<Form5>().Open(); }
+
+void OpenForm11() { Window<Form11>().Open(); }

@@ -1,0 +1,7 @@
+#include "EqualIntervalTable.h"
+
+EqualIntervalTable& SharedEqualIntervalTable()
+{
+    static EqualIntervalTable table;
+    return table;
+}

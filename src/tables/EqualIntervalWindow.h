@@ -1,0 +1,60 @@
+#pragma once
+// The equal-interval table window: builds a table at equal energy steps from
+// the loaded material, lists it and saves it as a comma-separated file.
+
+#include "EqualIntervalDesign.h"
+
+#include <QWidget>
+
+class DriveList;
+class FileList;
+class FolderList;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+class EqualIntervalWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EqualIntervalWindow(const EqualIntervalDesign& design);
+
+    // The opening steps: default fields, an empty list, the file list re-read
+    // from the folder list's folder, Save as the design says, the window shown
+    // with the focus in the file-name box.
+    void Open();
+
+    QLineEdit* Text1;  // energy interval, MeV
+    QLineEdit* Text2;  // file name without extension
+    QLineEdit* Text3;  // start energy, MeV
+    QLineEdit* Text4;  // end energy, MeV
+    QPushButton* Command1;  // Save
+    QPushButton* Command2;  // Cancel
+    QToolButton* Command3;  // Calculation
+    QListWidget* List1;
+    DriveList* Drive1;
+    FolderList* Dir1;
+    FileList* File1;
+
+private:
+    void calculate();
+    void save();
+    void changeDrive(const QString& root);
+    void changeFolder(const QString& folder);
+    void pickFile(const QString& fileName);
+
+    // The fields read, checked and built into the shared table; a refusal is
+    // shown as a warning and gives nothing.
+    std::optional<EqualIntervalRequest> prepareTable();
+    void showEndReached(const EqualIntervalRequest& request);
+    void warn(const std::string& message);
+
+    void addLabel(const LabelDesign& label);
+    void placeControls();
+    void widenListToShowWholeLines();
+    void placeWindow();
+
+    EqualIntervalDesign design_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Form5: the equal-interval table of the unrestricted table, "Data Table (Unrestricted)".
+
+#include "EqualIntervalWindow.h"
+
+class Form5 : public EqualIntervalWindow {
+    Q_OBJECT
+
+public:
+    Form5();
+};

@@ -1,0 +1,323 @@
+// The unrestricted calculator driven through its real controls, from the main
+// menu to Exit.
+
+#include "WindowTestSupport.h"
+
+#include "../charts/ChartTestSupport.h"
+
+#include "calculators/Form1.h"
+#include "calculators/Navigation.h"
+#include "charts/ChartMapping.h"
+#include "charts/Form2.h"
+#include "charts/MarkerLine.h"
+#include "data/EnergyLookup.h"
+#include "data/NumberFormat.h"
+#include "data/RestrictedFiles.h"
+#include "shell/Fonts.h"
+#include "shell/Form4.h"
+#include "shell/Form6.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
+
+#include <cmath>
+
+namespace {
+
+QString sci3(double value) { return QString::fromStdString(FormatNumber(value, NumberPattern::Sci3)); }
+
+float marker(double logValue, double offset) { return static_cast<float>(std::log(logValue) + offset); }
+
+}  // namespace
+
+class Form1Test : public QObject, public WindowTestSupport {
+    Q_OBJECT
+
+    Form6& menu() { return Window<Form6>(); }
+
+    // Main menu -> "Mass stopping power" -> pick -> OK.
+    Form1& openAndLoad(const QString& folderList, const QString& file)
+    {
+        ShowWindow(menu());
+        Click(menu().Command1);
+        Form1& form = Window<Form1>();
+        [&] { QVERIFY(ClickFile(folderList == QLatin1String("STP") ? form.File1 : form.File2, file)); }();
+        Click(form.Command2);
+        return form;
+    }
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init() { setUpWindowTest(); }
+    void cleanup() { tearDownWindowTest(); }
+
+    void mainRoadFromMenuToExit()
+    {
+        ShowWindow(menu());
+        Click(menu().Command1);
+        Form1& form = Window<Form1>();
+        QVERIFY(form.isVisible());
+        QVERIFY(!menu().isVisible());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Mass Stopping Power, csda range, Radiation yield"));
+
+        QVERIFY(ClickFile(form.File1, QStringLiteral("Testium.stp")));
+        QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));
+        QCOMPARE(form.Text2->text(), QStringLiteral("1.000"));
+        QCOMPARE(form.Text6->text(), QStringLiteral("I = 75.0 eV"));
+        QCOMPARE(form.List1->count(), 0);  // nothing listed before OK
+
+        Click(form.Command2);
+        QCOMPARE(form.List1->count(), TableRows);
+        QCOMPARE(form.List1->item(0)->text(), QStringLiteral(" 1.000E-03  3.162E+02  1.001E-02  3.162E+02"));
+        QVERIFY(form.Command3->isEnabled());
+        QVERIFY(form.Command5->isEnabled());
+        QVERIFY(form.Text3->isEnabled());
+        Form2* charts = ExistingWindow<Form2>();
+        QVERIFY(charts && charts->isVisible());
+        QVERIFY(!charts->Line1->isVisible());
+
+        TypeAndEnter(form.Text3, QStringLiteral("5"));
+        const MaterialTable& table = SharedMaterialTable();
+        const EnergyLookupResult at5 = LookupEnergy(table, 5.0);
+        QCOMPARE(form.Text3->text(), QStringLiteral("5.000E+00"));
+        QCOMPARE(form.Text7->text(), sci3(*at5.CollisionStp));
+        QCOMPARE(form.Text8->text(), sci3(*at5.RadiativeStp));
+        QCOMPARE(form.Text4->text(), sci3(*at5.TotalStp));
+        QCOMPARE(form.Text5->text(), sci3(*at5.CsdaRange));
+        QCOMPARE(form.Text9->text(), sci3(*at5.RadiationYield));
+        QCOMPARE(charts->Line1->X1(), marker(5.0, 6.909));
+        QCOMPARE(charts->Line5->X1(), charts->Line1->X1());
+        QCOMPARE(charts->Line2->Y1(), marker(*at5.CollisionStp, 6.909));
+        QCOMPARE(charts->Line6->Y1(), marker(*at5.CsdaRange, 9.212));
+        for (MarkerLine* line : {charts->Line1, charts->Line2, charts->Line3, charts->Line4, charts->Line5, charts->Line6})
+            QVERIFY(line->isVisible());
+
+        Click(form.Command1);
+        QVERIFY(menu().isVisible());
+        QVERIFY(!form.isVisible());
+        QVERIFY(!charts->isVisible());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void rowSelectionShowsRowsAndNoData()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form2& charts = Window<Form2>();
+        const MaterialTable& table = SharedMaterialTable();
+
+        ClickListLine(form.List1, 16);  // row 17, the first with range data
+        QCOMPARE(form.Text3->text(), QStringLiteral("1.000E-02"));
+        QCOMPARE(form.Text5->text(), sci3(table.CsdaRange[17]));
+        QCOMPARE(form.Text9->text(), sci3(table.RadiationYield[17]));
+        QVERIFY(charts.Line6->isVisible());
+        QCOMPARE(charts.Line6->Y1(), marker(table.CsdaRange[17], 9.212));
+
+        ClickListLine(form.List1, 0);  // row 1
+        QCOMPARE(form.Text3->text(), QStringLiteral("1.000E-03"));
+        QCOMPARE(form.Text7->text(), QStringLiteral("3.162E+02"));
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QCOMPARE(form.Text9->text(), QStringLiteral("no data"));
+        QVERIFY(!charts.Line6->isVisible());
+        QVERIFY(charts.Line1->isVisible());
+        QCOMPARE(charts.Line1->X1(), marker(0.001, 6.909));
+    }
+
+    void typedEnergies_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");  // empty: refused as out of range
+        QTest::newRow("lower limit") << "0.001" << "1.000E-03";
+        QTest::newRow("upper limit") << "1000" << "1.000E+03";
+        QTest::newRow("exponent") << "5e-1" << "5.000E-01";
+        QTest::newRow("blanks") << " 2 . 5 " << "2.500E+00";
+        QTest::newRow("just below") << "0.000999" << "";
+        QTest::newRow("just above") << "1000.001" << "";
+        QTest::newRow("letters") << "abc" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("negative") << "-3" << "";
+    }
+    void typedEnergies()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        ClickListLine(form.List1, 40);
+        const QString collisionBefore = form.Text7->text();
+        TypeAndEnter(form.Text3, typed);
+        if (shown.isEmpty()) {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages.last().text, QStringLiteral("This energy is out of range."));
+            QCOMPARE(messages.last().icon, MessageIcon::Warning);
+            QCOMPARE(form.Text3->text(), QString());
+            QCOMPARE(form.Text7->text(), collisionBefore);  // everything else kept
+        } else {
+            QVERIFY(messages.isEmpty());
+            QCOMPARE(form.Text3->text(), shown);
+        }
+    }
+
+    void lowerLimitGivesRowOne()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        TypeAndEnter(form.Text3, QStringLiteral("0.001"));
+        QCOMPARE(form.Text7->text(), QStringLiteral("3.162E+02"));
+        QCOMPARE(form.Text8->text(), QStringLiteral("1.001E-02"));
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QVERIFY(!Window<Form2>().Line6->isVisible());
+    }
+
+    void okWithoutPickWarnsAndChangesNothing()
+    {
+        ShowWindow(menu());
+        Click(menu().Command1);
+        Form1& form = Window<Form1>();
+        Click(form.Command2);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.last().text, QStringLiteral(" Select an element or material "));
+        QCOMPARE(form.List1->count(), 0);
+        QVERIFY(!ExistingWindow<Form2>());
+    }
+
+    void brokenFileIsReportedOnceAndKeepsTheListedTable()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        const TableColumn before = SharedMaterialTable().CollisionStp;
+        QVERIFY(ClickFile(form.File1, QStringLiteral("TextInNumber.stp")));
+        Click(form.Command2);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.last().text.contains(QStringLiteral("STP\\TextInNumber.stp")));
+        QVERIFY(messages.last().text.contains(QStringLiteral("line 30")));
+        QCOMPARE(form.List1->count(), TableRows);
+        QVERIFY(SharedMaterialTable().CollisionStp == before);
+        TypeAndEnter(form.Text3, QStringLiteral("1"));  // the listed table still answers
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(form.Text3->text(), QStringLiteral("1.000E+00"));
+    }
+
+    void reopeningFromTheMenuEmptiesTheWindow()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STC"), QStringLiteral("Gas.stc"));
+        QCOMPARE(form.Text2->text(), QStringLiteral("1.205E-03"));
+        TypeAndEnter(form.Text3, QStringLiteral("1"));
+        Click(form.Command1);
+        Click(menu().Command1);
+        QCOMPARE(&Window<Form1>(), &form);
+        QCOMPARE(form.List1->count(), 0);
+        for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5, form.Text6, form.Text7,
+                               form.Text8, form.Text9})
+            QCOMPARE(box->text(), QString());
+        QVERIFY(!form.Command3->isEnabled());
+        QVERIFY(!form.Command5->isEnabled());
+        QVERIFY(!Window<Form2>().isVisible());  // charts stay hidden until the next OK
+
+        Click(form.Command2);
+        QCOMPARE(lastMessage(), QStringLiteral(" Select an element or material "));
+        // The energy box is still enabled, but no table is listed: ask for OK.
+        TypeAndEnter(form.Text3, QStringLiteral("1"));
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(lastMessage().contains(QStringLiteral("press OK")));
+        QCOMPARE(form.Text7->text(), QString());
+    }
+
+    void restrictedLoadInBetweenIsRefused()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        MaterialTable& table = SharedMaterialTable();
+        QVERIFY(LoadAirReference(SharedAirReference()).ok);
+        table.FilePath = "RSC\\Water.rsc";
+        QVERIFY(LoadRestrictedTable(table, SharedAirReference()).ok);
+
+        TypeAndEnter(form.Text3, QStringLiteral("1"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(lastMessage().contains(QStringLiteral("Press OK")));
+        QCOMPARE(form.Text7->text(), QString());
+        ClickListLine(form.List1, 20);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(form.Text7->text(), QString());  // nothing shown from the mixed columns
+        MovePointer(*Window<Form2>().Picture1, 6.0, 6.0);  // the readout rests, silently
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(!Window<Form2>().Line1->isVisible());
+        QCOMPARE(form.List1->currentRow(), 20);
+
+        QVERIFY(ClickFile(form.File1, QStringLiteral("Testium.stp")));
+        Click(form.Command2);
+        TypeAndEnter(form.Text3, QStringLiteral("1"));
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(form.Text3->text(), QStringLiteral("1.000E+00"));
+    }
+
+    void chartReadoutSelectsListRows()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        const MaterialTable& table = SharedMaterialTable();
+        MovePointer(*Window<Form2>().Picture2, std::log(table.Energy[30]) + 6.909, 3.0);
+        QCOMPARE(form.List1->currentRow(), 29);
+        QCOMPARE(form.Text3->text(), sci3(table.Energy[30]));
+        QVERIFY(Window<Form2>().Line6->isVisible());
+        MovePointer(*Window<Form2>().Picture1, std::log(table.Energy[10]) + 6.909, 3.0);
+        QCOMPARE(form.List1->currentRow(), 9);
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QVERIFY(!Window<Form2>().Line6->isVisible());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void clearingEmptiesBoxesButKeepsMarkers()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        ClickListLine(form.List1, 30);
+        const float x = Window<Form2>().Line1->X1();
+        Click(form.Command3);
+        for (QLineEdit* box : {form.Text3, form.Text4, form.Text5, form.Text7, form.Text8, form.Text9})
+            QCOMPARE(box->text(), QString());
+        QVERIFY(Window<Form2>().Line1->isVisible());
+        QCOMPARE(Window<Form2>().Line1->X1(), x);
+
+        ClickListLine(form.List1, 30);
+        QTest::mouseClick(form.Text3, Qt::LeftButton);
+        QCOMPARE(form.Text7->text(), QString());
+    }
+
+    void glossaryAndEqualIntervalWindows()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Click(form.Command4);
+        QVERIFY(Window<Form4>().isVisible());
+        Click(form.Command5);
+        QWidget* table = ExistingWindow<Form5>();
+        QVERIFY(table && table->isVisible());
+        Click(form.Command1);
+        QVERIFY(!Window<Form4>().isVisible());
+        QVERIFY(table->isVisible());  // the equal-interval window stays open
+    }
+
+    void closingByFrameLeavesAndDiscards()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        form.close();
+        QVERIFY(menu().isVisible());
+        QVERIFY(!Window<Form2>().isVisible());
+        QTRY_VERIFY(!ExistingWindow<Form1>());
+        Click(menu().Command1);
+        Form1* fresh = ExistingWindow<Form1>();
+        QVERIFY(fresh && fresh->isVisible());
+        QCOMPARE(fresh->List1->count(), 0);
+        QVERIFY(!fresh->Text3->isEnabled());  // a new window starts with Load
+    }
+
+    void closedChartWindowIsRecreatedHiddenByMarkerMoves()
+    {
+        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Window<Form2>().close();
+        QTRY_VERIFY(!ExistingWindow<Form2>());
+        ClickListLine(form.List1, 50);
+        Form2* charts = ExistingWindow<Form2>();
+        QVERIFY(charts);
+        QVERIFY(!charts->isVisible());
+        QVERIFY(charts->Line1->isVisible());
+        Click(form.Command2);
+        QVERIFY(charts->isVisible());
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

@@ -1,0 +1,178 @@
+// The chart surface: mapping of chart units to the image, text anchors,
+// clipping, overlays above the retained image, and pointer positions.
+
+#include "ChartTestSupport.h"
+#include "charts/ChartSurface.h"
+#include "charts/MarkerLine.h"
+#include "shell/Fonts.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// 100 x 100 interior pixels over chart units 0..10 both ways, y upward.
+std::unique_ptr<ChartSurface> squareSurface()
+{
+    return std::make_unique<ChartSurface>(nullptr, QRect(0, 0, 104, 104), ChartWindow{0, 10, 10, 0},
+                                          DesignFont(TimesNewRoman, 12));
+}
+
+QImage interiorOf(QWidget& widget)
+{
+    return widget.grab().toImage().copy(ChartSurface::BorderPixels, ChartSurface::BorderPixels, 100, 100);
+}
+
+}  // namespace
+
+class ChartSurfaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void chartUnitsMapOntoTheInteriorWithYUpward()
+    {
+        auto surface = squareSurface();
+        QCOMPARE(surface->image().size(), QSize(100, 100));
+        QCOMPARE(surface->pixelOf(0, 10), QPointF(0, 0));
+        QCOMPARE(surface->pixelOf(10, 0), QPointF(100, 100));
+        QCOMPARE(surface->pixelOf(2.5f, 7.5f), QPointF(25, 25));
+
+        surface->setDrawWidth(1);
+        surface->drawLine(0, 7.5f, 10, 7.5f, ChartColour::Red);
+        const QImage& image = surface->image();
+        QCOMPARE(CountNear(image, {50, 25}, ChartColour::Red, 1), 3);  // one row, upper quarter
+        QCOMPARE(CountNear(image, {50, 75}, ChartColour::Red, 1), 0);
+    }
+
+    void pointsAndLinesFollowTheCurrentPosition()
+    {
+        auto surface = squareSurface();
+        surface->setDrawWidth(2);
+        surface->drawPoint(2, 2);
+        QCOMPARE(surface->currentX(), 2.0f);
+        QVERIFY(CountNear(surface->image(), {20, 80}, ChartColour::White, 1) > 0);
+        surface->drawLineTo(8, 2, ChartColour::Yellow);
+        QCOMPARE(surface->currentX(), 8.0f);
+        QVERIFY(CountNear(surface->image(), {50, 80}, ChartColour::Yellow, 1) >= 2);  // two pixels wide
+    }
+
+    void drawingIsClippedOnlyByTheSurfaceEdge()
+    {
+        auto surface = squareSurface();
+        surface->setDrawWidth(1);
+        surface->drawLine(-50, 5, 60, 5, ChartColour::Yellow);
+        const QImage& image = surface->image();
+        QCOMPARE(image.pixelColor(0, 50), ChartColour::Yellow);
+        QCOMPARE(image.pixelColor(99, 50), ChartColour::Yellow);
+    }
+
+    void textHangsBelowItsAnchorAndContinuesOrEndsItsLine()
+    {
+        auto surface = squareSurface();
+        surface->drawTextAt(2, 8, QStringLiteral("MM"), ChartSurface::TextEnd::Continue);
+        const float afterFirst = surface->currentX();
+        QVERIFY(afterFirst > 2.5f);
+        QCOMPARE(surface->currentY(), 8.0f);  // same top line
+        surface->drawText(QStringLiteral("MM"), ChartSurface::TextEnd::EndLine);
+        QCOMPARE(surface->currentX(), 0.0f);  // the start of the next line
+        QVERIFY(surface->currentY() < 8.0f - 1.0f);
+
+        const QImage& image = surface->image();
+        int whiteAbove = 0, whiteBelow = 0, whiteLeft = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                if (image.pixelColor(x, y) != ChartColour::White)
+                    continue;
+                if (y < 20)
+                    ++whiteAbove;
+                else if (x < 20)
+                    ++whiteLeft;
+                else
+                    ++whiteBelow;
+            }
+        QCOMPARE(whiteAbove, 0);
+        QCOMPARE(whiteLeft, 0);
+        QVERIFY(whiteBelow > 20);
+        // The second text began where the first ended.
+        const int secondStart = qRound(afterFirst * 10);
+        QVERIFY(CountNear(image, {secondStart + 4, 30}, ChartColour::White, 4) > 0);
+    }
+
+    void clearingEmptiesTheImageButKeepsTheOverlays()
+    {
+        auto surface = squareSurface();
+        MarkerLine* marker = surface->addMarker(ChartColour::Cyan, 5, 0, 5, 10);
+        marker->show();
+        surface->drawLine(0, 5, 10, 5, ChartColour::Yellow);
+        surface->clear();
+        QImage navy(100, 100, QImage::Format_RGB32);
+        navy.fill(ChartColour::Navy);
+        QCOMPARE(surface->image(), navy);
+        QVERIFY(marker->isVisible());
+        QCOMPARE(marker->X1(), 5.0f);
+    }
+
+    void markersArePaintedAboveTheImageWithoutTouchingIt()
+    {
+        auto surface = squareSurface();
+        surface->setDrawWidth(1);
+        surface->drawLine(0, 5, 10, 5, ChartColour::Yellow);
+        const QImage drawn = surface->image();
+        MarkerLine* marker = surface->addMarker(ChartColour::Cyan, 3, 0, 3, 10);
+        QCOMPARE(interiorOf(*surface), drawn.convertToFormat(QImage::Format_RGB32));  // hidden at first
+
+        marker->show();
+        marker->moveToX(7.5f);
+        QCOMPARE(marker->X1(), 7.5f);
+        QCOMPARE(marker->X2(), 7.5f);
+        QCOMPARE(marker->Y2(), 10.0f);  // the other axis keeps its extent
+        QCOMPARE(surface->image(), drawn);
+        const QImage shown = interiorOf(*surface);
+        QCOMPARE(shown.pixelColor(75, 20), ChartColour::Cyan);
+        QCOMPARE(shown.pixelColor(30, 20), ChartColour::Navy);
+
+        surface->hideMarkers();
+        QVERIFY(!marker->isVisible());
+        QCOMPARE(interiorOf(*surface).pixelColor(75, 20), ChartColour::Navy);
+    }
+
+    void theBorderIsTwoSunkenPixels()
+    {
+        auto surface = squareSurface();
+        const QImage shown = surface->grab().toImage();
+        // Dark outer and black inner edge at the top left, light at the bottom right.
+        QCOMPARE(shown.pixelColor(0, 50), QColor(128, 128, 128));
+        QCOMPARE(shown.pixelColor(1, 50), QColor(0, 0, 0));
+        QCOMPARE(shown.pixelColor(103, 50), QColor(255, 255, 255));
+        QCOMPARE(shown.pixelColor(2, 50), ChartColour::Navy);
+    }
+
+    void imagePanelsSitAtInteriorPixels()
+    {
+        auto surface = squareSurface();
+        QPixmap picture(20, 30);
+        picture.fill(Qt::red);
+        QLabel* panel = surface->addImagePanel(QPoint(10, 40), picture);
+        QCOMPARE(panel->geometry(), QRect(12, 42, 20, 30));
+        QCOMPARE(interiorOf(*surface).pixelColor(15, 50), QColor(Qt::red));
+        QCOMPARE(surface->image().pixelColor(15, 50), ChartColour::Navy);
+    }
+
+    void pointerMovesArriveInChartUnits()
+    {
+        auto surface = squareSurface();
+        QSignalSpy moved(surface.get(), &ChartSurface::pointerMoved);
+        MovePointer(*surface, 2.5, 7.25);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(moved[0][0].toFloat(), 2.5f);
+        QCOMPARE(moved[0][1].toFloat(), 7.25f);
+    }
+};
+
+QTEST_MAIN(ChartSurfaceTest)
+#include "ChartSurfaceTest.moc"
