@@ -1,0 +1,325 @@
+// Hostile library files picked in the real file lists of the two calculators:
+// the user sees at most one clear message, the table and the list of the
+// material loaded before stay as they were, and the window goes on answering.
+
+#include "EarlierLoad.h"
+#include "HostileFiles.h"
+#include "ScratchFolder.h"
+#include "TableInvariants.h"
+
+#include "calculators/WindowTestSupport.h"
+
+#include "calculators/Form1.h"
+#include "calculators/Form7.h"
+#include "calculators/Navigation.h"
+#include "data/DataFileReader.h"
+#include "data/RestrictedFiles.h"
+#include "shell/Fonts.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// Unrestricted rows start on line 11; restricted ones on line 10 (.rst) or 5 (.rsc).
+constexpr int UnrestrictedLine(int row) { return 10 + row; }
+constexpr int ElementLine(int row) { return 9 + row; }
+constexpr int CompoundLine(int row) { return 4 + row; }
+
+QByteArray bytes(const std::string& text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
+
+QByteArray testium() { return bytes(FixtureText("STP/Testium.stp")); }
+QByteArray water() { return bytes(FixtureText("RSC/Water.rsc")); }
+QByteArray element() { return bytes(FixtureText("RST/Testium.rst")); }
+QByteArray air() { return bytes(FixtureText("RSC/Air.rsc")); }
+
+QByteArray edited(const QByteArray& text, const std::function<std::string(const std::string&)>& edit)
+{
+    return bytes(edit(text.toStdString()));
+}
+
+QStringList linesOf(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+// The rows of a table, whatever its header fields and load count say: a
+// failed load keeps the rows even where a good pick changed the header.
+MaterialTable rowsOnly(MaterialTable table)
+{
+    table.FilePath.clear();
+    table.MaterialName.clear();
+    table.Density = table.MeanExcitationEnergy = 0;
+    table.CompoundSelected = false;
+    table.LoadCount = 0;
+    return table;
+}
+
+}  // namespace
+
+class HostileCalculatorTest : public QObject, public WindowTestSupport {
+    Q_OBJECT
+
+    std::unique_ptr<ScratchFolder> library;
+
+    void writeLibraryFile(const QByteArray& relativePath, const QByteArray& content)
+    {
+        library->write(relativePath.toStdString(), std::string_view(content.constData(), content.size()));
+    }
+
+    // Picks `name` in a calculator's list and presses OK, as the user would.
+    void pickAndLoad(CalculatorWindow& form, bool compound, const QString& name)
+    {
+        form.File1->refresh();
+        form.File2->refresh();
+        QVERIFY2(ClickFile(compound ? form.File2 : form.File1, name), qPrintable(name));
+        Click(form.Command2);
+    }
+
+    void expectOneWarning(const QString& fragment, const QString& file)
+    {
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].icon, MessageIcon::Warning);
+        QVERIFY2(messages[0].text.contains(fragment), qPrintable(messages[0].text));
+        QVERIFY2(messages[0].text.contains(file), qPrintable(messages[0].text));
+    }
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void init()
+    {
+        library = std::make_unique<ScratchFolder>();
+        writeLibraryFile("STP/Testium.stp", testium());
+        writeLibraryFile("RSC/Water.rsc", water());
+        writeLibraryFile("RSC/Air.rsc", air());
+        SharedMaterialTable() = MaterialTable{};
+        SharedAirReference() = AirReference{};
+        messages.clear();
+        SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
+    }
+
+    void cleanup()
+    {
+        DestroyAllWindows();
+        SetMessageHandler({});
+        library.reset();
+    }
+
+    void unrestrictedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("path");  // in the library folder, as bytes on disk
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");  // empty: the file loads
+
+        const auto field = [](int row, int at, const char* text) {
+            return edited(testium(), [=](const std::string& t) { return WithField(t, UnrestrictedLine(row), at, text); });
+        };
+        QTest::newRow("empty") << QByteArray("STP/Empty.stp") << QByteArray() << "the file ends early";
+        QTest::newRow("binary garbage") << QByteArray("STC/Garbage.stc") << bytes(BinaryGarbage(4096))
+                                        << "cannot be used";
+        QTest::newRow("one very long line") << QByteArray("STP/Long.stp") << QByteArray(3'000'000, '7')
+                                            << "line 2: the file ends early";
+        QTest::newRow("1e999") << QByteArray("STP/Big.stp") << field(20, 1, "1e999") << "line 30";
+        QTest::newRow("nan") << QByteArray("STC/Nan.stc") << field(40, 2, "nan") << "line 50";
+        QTest::newRow("-0 as an energy") << QByteArray("STP/Zero.stp") << field(1, 0, "-0") << "row 1 is not positive";
+        QTest::newRow("1.0.0") << QByteArray("STP/Dots.stp") << field(9, 0, "1.0.0") << "line 19";
+        QTest::newRow("stops inside a row")
+            << QByteArray("STC/Cut.stc")
+            << edited(testium(), [](const std::string& t) { return CutInsideLine(t, UnrestrictedLine(60), 4); })
+            << "line 70: the file ends early";
+        QTest::newRow("rows out of order")
+            << QByteArray("STP/Order.stp")
+            << edited(testium(), [](const std::string& t) { return WithLinesSwapped(t, UnrestrictedLine(30)); })
+            << "not in ascending order at row 31";
+        QTest::newRow("title without the marker")
+            << QByteArray("STP/Plain.stp")
+            << edited(testium(), [](const std::string& t) { return WithField(t, 1, 1, "of"); }) << QString();
+        QTest::newRow("spaces and accents") << QByteArray("STC/Fer α pur é.stc") << testium() << QString();
+    }
+
+    void unrestrictedFiles()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        pickAndLoad(form, false, "Testium.stp");
+        QCOMPARE(messages.size(), 0);
+        const MaterialTable before = SharedMaterialTable();
+        const QStringList listed = linesOf(form.List1);
+
+        writeLibraryFile(path, content);
+        const bool compound = path.startsWith("STC/");
+        const QString name = QFile::decodeName(path.mid(4));
+        pickAndLoad(form, compound, name);
+
+        if (message.isEmpty()) {
+            QCOMPARE(messages.size(), 0);
+            QCOMPARE(form.List1->count(), TableRows);
+            QCOMPARE(CheckUnrestrictedTable(SharedMaterialTable()), std::string());
+            QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));
+        } else {
+            expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
+            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
+            QCOMPARE(linesOf(form.List1), listed);
+        }
+
+        // The window still answers a query, without a further message.
+        messages.clear();
+        TypeAndEnter(form.Text3, "1");
+        QCOMPARE(messages.size(), 0);
+        QVERIFY(!form.Text7->text().isEmpty());
+    }
+
+    // A name in another encoding than UTF-8 cannot be opened under the name the
+    // list would show; it is left out of the list rather than offered broken.
+    void undecodableNameIsNotOffered()
+    {
+        writeLibraryFile("STP/Fer\xe9.stp", testium());
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        form.File1->refresh();
+        QCOMPARE(linesOf(form.File1), QStringList{"Testium.stp"});
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void restrictedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");  // empty: loads without a message
+        QTest::addColumn<bool>("loads");       // with a warning, when message is set
+
+        const auto compoundEdit = [](const std::function<std::string(const std::string&)>& edit) {
+            return edited(water(), edit);
+        };
+        QTest::newRow("empty") << QByteArray("RST/Empty.rst") << QByteArray() << "the file ends early" << false;
+        QTest::newRow("binary garbage") << QByteArray("RSC/Garbage.rsc") << bytes(BinaryGarbage(3000))
+                                        << "cannot be used" << false;
+        QTest::newRow("compound layout as .rst") << QByteArray("RST/Water.rst") << water() << "the file ends early"
+                                                 << false;
+        QTest::newRow("element layout as .rsc") << QByteArray("RSC/Testium.rsc") << element() << "line 5" << false;
+        QTest::newRow("1e999") << QByteArray("RSC/Big.rsc")
+                               << compoundEdit([](const std::string& t) {
+                                      return WithField(t, CompoundLine(30), 1, "1e999");
+                                  })
+                               << "line 34" << false;
+        QTest::newRow("stops inside a row") << QByteArray("RSC/Cut.rsc")
+                                            << compoundEdit([](const std::string& t) {
+                                                   return CutInsideLine(t, CompoundLine(81), 1);
+                                               })
+                                            << "line 85: the file ends early" << false;
+        QTest::newRow("rows out of order") << QByteArray("RST/Order.rst")
+                                           << edited(element(), [](const std::string& t) {
+                                                  return WithLinesSwapped(t, ElementLine(70));
+                                              })
+                                           << "not in ascending order at row 71" << false;
+        QTest::newRow("energies off the air grid")
+            << QByteArray("RSC/Shifted.rsc")
+            << compoundEdit([](const std::string& t) {
+                   return WithLinesScaled(t, CompoundLine(1), CompoundLine(81), 1.02);
+               })
+            << "differ from those of RSC\\Air.rsc" << true;
+        QTest::newRow("ratio beyond any double")
+            << QByteArray("RSC/Huge.rsc")
+            << compoundEdit([](const std::string& t) { return WithField(t, CompoundLine(81), 2, "1.7E+308"); })
+            << "too large to be divided" << true;
+        QTest::newRow("extension in capitals") << QByteArray("RST/TESTIUM.RST") << element() << QString() << true;
+        QTest::newRow("spaces and accents") << QByteArray("RSC/Eau lourde ü.rsc") << water() << QString() << true;
+    }
+
+    void restrictedFiles()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QFETCH(bool, loads);
+
+        EnterRestrictedFromMenu();
+        Form7& form = Window<Form7>();
+        pickAndLoad(form, true, "Water.rsc");
+        QCOMPARE(messages.size(), 0);
+        const MaterialTable before = SharedMaterialTable();
+        const QStringList listed = linesOf(form.List1);
+
+        writeLibraryFile(path, content);
+        const QString name = QFile::decodeName(path.mid(4));
+        pickAndLoad(form, path.startsWith("RSC/"), name);
+
+        if (message.isEmpty())
+            QCOMPARE(messages.size(), 0);
+        else
+            expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
+        if (loads) {
+            QCOMPARE(form.List1->count(), RestrictedRows);
+            QCOMPARE(CheckRestrictedTable(SharedMaterialTable()), std::string());
+        } else {
+            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
+            QCOMPARE(linesOf(form.List1), listed);
+        }
+
+        messages.clear();
+        TypeAndEnter(form.Text3, "1");
+        QCOMPARE(messages.size(), 0);
+        QVERIFY(!form.Text8->text().isEmpty());
+    }
+
+    void airFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("message");
+
+        const auto value = [](int row, const char* text) {
+            return edited(air(), [=](const std::string& t) { return WithField(t, CompoundLine(row), 2, text); });
+        };
+        QTest::newRow("missing") << QByteArray() << false << "cannot be opened";
+        QTest::newRow("empty") << QByteArray() << true << "the file ends early";
+        QTest::newRow("binary garbage") << bytes(BinaryGarbage(2000)) << true << "cannot be used";
+        QTest::newRow("a zero") << value(33, "0") << true << "row 33";
+        QTest::newRow("-0") << value(1, "-0") << true << "row 1";
+        QTest::newRow("nan") << value(50, "nan") << true << "line 54";
+        QTest::newRow("element layout") << element() << true << "line 5";
+        QTest::newRow("stops inside a row")
+            << edited(air(), [](const std::string& t) { return CutInsideLine(t, CompoundLine(60), 2); }) << true
+            << "line 64: the file ends early";
+    }
+
+    void airFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, present);
+        QFETCH(QString, message);
+
+        if (present)
+            writeLibraryFile("RSC/Air.rsc", content);
+        else
+            std::filesystem::remove("RSC/Air.rsc");
+
+        EnterRestrictedFromMenu();
+        expectOneWarning(message, "RSC\\Air.rsc");
+        QVERIFY(!SharedAirReference().Loaded);
+
+        // Compounds still load, with no ratio and no second message about it.
+        messages.clear();
+        Form7& form = Window<Form7>();
+        pickAndLoad(form, true, "Water.rsc");
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(form.List1->count(), RestrictedRows);
+        ClickListLine(form.List1, 10);
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(form.Text4->text(), QStringLiteral("---"));
+        TypeAndEnter(form.Text3, "1");
+        QCOMPARE(messages.size(), 0);
+        QCOMPARE(form.Text4->text(), QStringLiteral("---"));
+    }
+};
+
+QTEST_MAIN(HostileCalculatorTest)
+#include "HostileCalculatorTest.moc"
