@@ -2,13 +2,23 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr double Mantissas[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9};
+
+}  // namespace
+
 double RestrictedGridEnergy(int i)
 {
-    static constexpr double mantissas[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9};
     if (i == RestrictedRows)
         return 1000;
     const int decade = (i - 1) / 16;
-    return 0.01 * std::pow(10.0, decade) * mantissas[(i - 1) % 16];
+    return 0.01 * std::pow(10.0, decade) * Mantissas[(i - 1) % 16];
+}
+
+double UnrestrictedGridEnergy(int r)
+{
+    return r <= ShortRows ? 0.001 * Mantissas[r - 1] : RestrictedGridEnergy(r - ShortRows);
 }
 
 MaterialTable EarlierMaterial()
@@ -19,7 +29,7 @@ MaterialTable EarlierMaterial()
     table.Density = 2.5;
     table.MeanExcitationEnergy = 150;
     for (int r = 1; r <= TableRows; ++r) {
-        table.Energy[r] = 0.001 * r;
+        table.Energy[r] = UnrestrictedGridEnergy(r) * EarlierGridShift;
         table.CollisionStp[r] = 10.0 + r;
         table.RadiativeStp[r] = 0.5 + r;
         table.TotalStp[r] = 11.0 + r;
@@ -34,6 +44,15 @@ MaterialTable EarlierMaterial()
     table.MedAirRatioAvailable = true;
     table.Owner = TableOwner::Unrestricted;
     table.LoadCount = 7;
+    return table;
+}
+
+MaterialTable EarlierRestrictedMaterial()
+{
+    MaterialTable table = EarlierMaterial();
+    for (int r = 1; r <= RestrictedRows; ++r)
+        table.Energy[r] = RestrictedGridEnergy(r);
+    table.Owner = TableOwner::Restricted;
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "Interpolation.h"
 
 #include <cmath>
+#include <limits>
 
 std::optional<int> FindBracket(const TableColumn& energy, int lastRow, double E)
 {
@@ -32,7 +33,9 @@ std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double 
     const double d = (b - a) * (lx1 - std::log(x));
     const double q = d / (lx1 - lx0);
     const double value = std::exp(b - q);
-    if (!std::isfinite(value))
+    // Far outside its rows the line leaves the range of doubles: above it the
+    // value is infinite, below it zero or a number that has lost its digits.
+    if (!std::isfinite(value) || value < std::numeric_limits<double>::min())
         return std::nullopt;
     return value;
 }

@@ -1,0 +1,61 @@
+// Faults the fuzz targets found, each pinned by the input that showed it (the
+// same bytes are replayed from fuzz/findings by the replay tests).
+
+#include "EarlierLoad.h"
+#include "HostileFiles.h"
+#include "ScratchFolder.h"
+#include "TableInvariants.h"
+
+#include "data/EnergyLookup.h"
+#include "data/Interpolation.h"
+#include "data/RestrictedFiles.h"
+#include "tables/EqualIntervalSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+namespace {
+
+// Start "1E-308UQ", end "1#QQ1", interval "1": one row at 1e-308 MeV, far
+// below the table, where the line through rows 1 and 2 of a steep column
+// gives less than the smallest double. It was built and printed as 0.
+TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
+{
+    EqualIntervalTable table;
+    const PreparedTable prepared = PrepareEqualIntervalTable(
+        EqualIntervalSource::Unrestricted, {"1E-308UQ", "1#QQ1", "1"}, EarlierMaterial(), table);
+    EXPECT_FALSE(prepared.request.has_value());
+    EXPECT_NE(prepared.message.find("1E-308 MeV"), std::string::npos) << prepared.message;
+
+    // The line itself: a value that would underflow is no value; one that
+    // stays a normal double is kept, however small.
+    EXPECT_FALSE(InterpolateLogLog(1, 1, 2, 4, 1e-200).has_value());  // 1e-400
+    const std::optional<double> small = InterpolateLogLog(1, 1, 2, 4, 1e-150);
+    ASSERT_TRUE(small.has_value());
+    EXPECT_NEAR(*small / 1e-300, 1, 1e-12);
+}
+
+// A compound whose restricted value in row 72 reads 6.91362E301, against an
+// air reference near 1e-10: the quotient passes the largest double, and an
+// infinite ratio was stored and offered to the list and the chart.
+TEST(FuzzFindings, RatioBeyondTheRangeOfDoublesIsNotStored)
+{
+    ScratchFolder library;
+    library.write("RSC/Water.rsc", WithField(FixtureText("RSC/Water.rsc"), 4 + 72, 2, "6.91362E301"));
+    AirReference air = EarlierAir();
+    for (int i = 1; i <= RestrictedRows; ++i)
+        air.Value[i] *= 1e-10;
+    MaterialTable table = EarlierMaterial();
+    table.FilePath = "RSC\\Water.rsc";
+    table.CompoundSelected = true;
+
+    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_NE(outcome.message.find("row 72"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(table.MedAirRatioAvailable);
+    EXPECT_EQ(CheckRestrictedTable(table), "");
+    EXPECT_FALSE(LookupRestrictedEnergy(table, table.Energy[72]).MedAirRatio.has_value());
+}
+
+}  // namespace
