@@ -20,6 +20,16 @@ int lastRowOf(double quotient)
     return static_cast<int>(n);
 }
 
+// Fields near the top of the double range (about 1E+305 MeV and beyond)
+// overflow once read in keV or subtracted; such a request has no row whose
+// energy could be computed or printed. Within these bounds every row lies
+// between the start and the end, so no row overflows either.
+bool withinDoubles(const EqualIntervalRequest& request)
+{
+    return std::isfinite(request.S) && std::isfinite(request.T) && std::isfinite(request.D)
+           && std::isfinite(request.T - request.S);
+}
+
 }  // namespace
 
 RequestReading ReadEqualIntervalRequest(const EqualIntervalFields& fields)
@@ -36,6 +46,8 @@ RequestReading ReadEqualIntervalRequest(const EqualIntervalFields& fields)
 
     const double quotient = (request.T - request.S) / request.D;
     request.n = lastRowOf(quotient);
+    if (!withinDoubles(request))
+        return {std::nullopt, "These energies are too large to be tabulated."};
     if (std::floor(quotient) > MaxIntervals)
         request.reachedEnd = FormatGeneral((request.S + request.D * MaxIntervals) / 1000);
     return {request, {}};

@@ -30,8 +30,8 @@ struct RequestReading {
     std::string message;  // why there is no request
 };
 
-// n = floor((T - S) / D), limited to MaxIntervals. Refuses an empty field and
-// an interval that reads as 0.
+// n = floor((T - S) / D), limited to MaxIntervals. Refuses an empty field, an
+// interval that reads as 0, and energies too large to step through in keV.
 RequestReading ReadEqualIntervalRequest(const EqualIntervalFields& fields);
 
 // Refuses rows whose energy is not above 0 or lies above lastEnergy (MeV),

@@ -9,6 +9,7 @@
 #include "data/EnergyLookup.h"
 #include "data/Interpolation.h"
 #include "data/RestrictedFiles.h"
+#include "tables/EqualIntervalRequest.h"
 #include "tables/EqualIntervalSource.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,31 @@ TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
     const std::optional<double> small = InterpolateLogLog(1, 1, 2, 4, 1e-150);
     ASSERT_TRUE(small.has_value());
     EXPECT_NEAR(*small / 1e-300, 1, 1e-12);
+}
+
+// Interval "1000E+305.-5" reads as 1e308 MeV, which overflows in keV: the
+// first row's energy became 0 x infinity, and the refusal printed "-nan MeV".
+// Energies that overflow when read in keV or subtracted are refused in words.
+TEST(FuzzFindings, EnergiesBeyondTheRangeOfDoublesAreRefusedInWords)
+{
+    const struct {
+        EqualIntervalFields fields;
+    } cases[] = {
+        {{"12- 0", "0.1", "1000E+305.-5"}},  // the input as found
+        {{"2E305", "1", "1"}},               // start
+        {{"1", "-2E305", "-1"}},             // end
+        {{"-1.5E305", "1.5E305", "1E300"}},  // the range
+    };
+    for (const auto& c : cases) {
+        const RequestReading reading = ReadEqualIntervalRequest(c.fields);
+        EXPECT_FALSE(reading.request.has_value()) << c.fields.interval;
+        EXPECT_EQ(reading.message, "These energies are too large to be tabulated.");
+    }
+    // Just inside the range the request stands, and is refused for its rows.
+    const RequestReading large = ReadEqualIntervalRequest({"1E305", "1E305", "1"});
+    ASSERT_TRUE(large.request.has_value()) << large.message;
+    EXPECT_EQ(CheckRowEnergies(*large.request, 1000),
+              "The table would reach 1E+305 MeV, above the last tabulated energy of 1000 MeV.");
 }
 
 // A compound whose restricted value in row 72 reads 6.91362E301, against an
