@@ -42,10 +42,15 @@ dictionary_of() {
   esac
 }
 
-# The file targets write every input to a scratch folder: keep it in memory.
+# The file targets write every input to a scratch folder: keep it in memory
+# where possible, and remove what a crashed target leaves there.
+memory=/tmp
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  export TMPDIR=/dev/shm
+  memory=/dev/shm
 fi
+TMPDIR="$(mktemp -d "$memory/esp-fuzz.XXXXXX")"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 
 for target in "${targets[@]}"; do
   binary="$root/build-fuzz/fuzz/fuzz_$target"
