@@ -2,12 +2,8 @@
 // the user sees at most one clear message, the table and the list of the
 // material loaded before stay as they were, and the window goes on answering.
 
-#include "EarlierLoad.h"
-#include "HostileFiles.h"
-#include "ScratchFolder.h"
+#include "HostileWindowSupport.h"
 #include "TableInvariants.h"
-
-#include "calculators/WindowTestSupport.h"
 
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
@@ -17,7 +13,6 @@
 #include "shell/Fonts.h"
 
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -38,14 +33,6 @@ QByteArray edited(const QByteArray& text, const std::function<std::string(const 
     return bytes(edit(text.toStdString()));
 }
 
-QStringList linesOf(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
-
 // The rows of a table, whatever its header fields and load count say: a
 // failed load keeps the rows even where a good pick changed the header.
 MaterialTable rowsOnly(MaterialTable table)
@@ -60,15 +47,8 @@ MaterialTable rowsOnly(MaterialTable table)
 
 }  // namespace
 
-class HostileCalculatorTest : public QObject, public WindowTestSupport {
+class HostileCalculatorTest : public QObject, public HostileWindowSupport {
     Q_OBJECT
-
-    std::unique_ptr<ScratchFolder> library;
-
-    void writeLibraryFile(const QByteArray& relativePath, const QByteArray& content)
-    {
-        library->write(relativePath.toStdString(), std::string_view(content.constData(), content.size()));
-    }
 
     // Picks `name` in a calculator's list and presses OK, as the user would.
     void pickAndLoad(CalculatorWindow& form, bool compound, const QString& name)
@@ -90,24 +70,8 @@ class HostileCalculatorTest : public QObject, public WindowTestSupport {
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
 
-    void init()
-    {
-        library = std::make_unique<ScratchFolder>();
-        writeLibraryFile("STP/Testium.stp", testium());
-        writeLibraryFile("RSC/Water.rsc", water());
-        writeLibraryFile("RSC/Air.rsc", air());
-        SharedMaterialTable() = MaterialTable{};
-        SharedAirReference() = AirReference{};
-        messages.clear();
-        SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
-    }
-
-    void cleanup()
-    {
-        DestroyAllWindows();
-        SetMessageHandler({});
-        library.reset();
-    }
+    void init() { setUpLibrary({"STP/Testium.stp", "RSC/Water.rsc", "RSC/Air.rsc"}); }
+    void cleanup() { tearDownLibrary(); }
 
     void unrestrictedFiles_data()
     {
@@ -152,7 +116,7 @@ private slots:
         pickAndLoad(form, false, "Testium.stp");
         QCOMPARE(messages.size(), 0);
         const MaterialTable before = SharedMaterialTable();
-        const QStringList listed = linesOf(form.List1);
+        const QStringList listed = LinesOf(form.List1);
 
         writeLibraryFile(path, content);
         const bool compound = path.startsWith("STC/");
@@ -167,7 +131,7 @@ private slots:
         } else {
             expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
             QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
-            QCOMPARE(linesOf(form.List1), listed);
+            QCOMPARE(LinesOf(form.List1), listed);
         }
 
         // The window still answers a query, without a further message.
@@ -185,7 +149,7 @@ private slots:
         OpenUnrestrictedCalculator();
         Form1& form = Window<Form1>();
         form.File1->refresh();
-        QCOMPARE(linesOf(form.File1), QStringList{"Testium.stp"});
+        QCOMPARE(LinesOf(form.File1), QStringList{"Testium.stp"});
         QCOMPARE(messages.size(), 0);
     }
 
@@ -246,7 +210,7 @@ private slots:
         pickAndLoad(form, true, "Water.rsc");
         QCOMPARE(messages.size(), 0);
         const MaterialTable before = SharedMaterialTable();
-        const QStringList listed = linesOf(form.List1);
+        const QStringList listed = LinesOf(form.List1);
 
         writeLibraryFile(path, content);
         const QString name = QFile::decodeName(path.mid(4));
@@ -261,7 +225,7 @@ private slots:
             QCOMPARE(CheckRestrictedTable(SharedMaterialTable()), std::string());
         } else {
             QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
-            QCOMPARE(linesOf(form.List1), listed);
+            QCOMPARE(LinesOf(form.List1), listed);
         }
 
         messages.clear();

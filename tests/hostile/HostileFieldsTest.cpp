@@ -3,11 +3,8 @@
 // is either answered with figures in their patterns or refused with one
 // message that leaves what the window showed before.
 
-#include "HostileFiles.h"
-#include "ScratchFolder.h"
+#include "HostileWindowSupport.h"
 #include "TableInvariants.h"
-
-#include "calculators/WindowTestSupport.h"
 
 #include "calculators/Form1.h"
 #include "calculators/Navigation.h"
@@ -19,17 +16,8 @@
 #include <QToolButton>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
-
-QStringList linesOf(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
-}
 
 // A result box holds a figure in "0.000E+00" or the words "no data".
 bool showsResult(const QLineEdit* box)
@@ -43,29 +31,13 @@ bool showsResult(const QLineEdit* box)
 
 }  // namespace
 
-class HostileFieldsTest : public QObject, public WindowTestSupport {
+class HostileFieldsTest : public QObject, public HostileWindowSupport {
     Q_OBJECT
-
-    std::unique_ptr<ScratchFolder> library;
 
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
-
-    void init()
-    {
-        library = std::make_unique<ScratchFolder>();
-        library->write("STP/Testium.stp", FixtureText("STP/Testium.stp"));
-        SharedMaterialTable() = MaterialTable{};
-        messages.clear();
-        SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
-    }
-
-    void cleanup()
-    {
-        DestroyAllWindows();
-        SetMessageHandler({});
-        library.reset();
-    }
+    void init() { setUpLibrary({"STP/Testium.stp"}); }
+    void cleanup() { tearDownLibrary(); }
 
     void energyEntry_data()
     {
@@ -140,7 +112,7 @@ private slots:
         Form5* window = ExistingWindow<Form5>();
         QVERIFY(window);
         QTest::mouseClick(window->Command3, Qt::LeftButton);  // the defaults list 100 rows
-        const QStringList before = linesOf(window->List1);
+        const QStringList before = LinesOf(window->List1);
         QCOMPARE(before.size(), 100);
 
         window->Text3->setText(start);
@@ -152,12 +124,12 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].icon, MessageIcon::Warning);
             QVERIFY2(messages[0].text.contains(message), qPrintable(messages[0].text));
-            QCOMPARE(linesOf(window->List1), before);
+            QCOMPARE(LinesOf(window->List1), before);
             return;
         }
         QCOMPARE(messages.size(), 0);
         QCOMPARE(window->List1->count(), rows);
-        for (const QString& line : linesOf(window->List1)) {
+        for (const QString& line : LinesOf(window->List1)) {
             const QStringList numbers = line.split(QStringLiteral("  "));
             QCOMPARE(numbers.size(), 3);
             for (const QString& number : numbers)

@@ -10,13 +10,10 @@
 // folder falls back to file permissions (which bind every user but root) and
 // the full disk is skipped.
 
-#include "HostileFiles.h"
-#include "ScratchFolder.h"
+#include "HostileWindowSupport.h"
 
 #include "data/MaterialFiles.h"
 #include "shell/Fonts.h"
-#include "shell/MessageBox.h"
-#include "shell/WindowRegistry.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/FolderList.h"
 #include "tables/Form5.h"
@@ -131,16 +128,9 @@ private:
 
 Q_DECLARE_METATYPE(Failure)
 
-class HostileSaveTest : public QObject {
+class HostileSaveTest : public QObject, public HostileWindowSupport {
     Q_OBJECT
 
-    struct Message {
-        MessageIcon icon;
-        QString text;
-    };
-
-    QList<Message> messages;
-    std::unique_ptr<ScratchFolder> library;
     std::unique_ptr<QTemporaryDir> scratch;
     QString mounted;  // the folder a tmpfs was mounted on, if any
 
@@ -181,26 +171,20 @@ private slots:
 
     void init()
     {
-        library = std::make_unique<ScratchFolder>();
-        library->write("STP/Testium.stp", FixtureText("STP/Testium.stp"));
+        setUpLibrary({"STP/Testium.stp"});
         scratch = std::make_unique<QTemporaryDir>();
         QVERIFY(scratch->isValid());
-        SharedMaterialTable() = MaterialTable{};
-        messages.clear();
-        SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
     }
 
     void cleanup()
     {
-        DestroyAllWindows();
-        SetMessageHandler({});
+        tearDownLibrary();
         if (!mounted.isEmpty())
             ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
         mounted.clear();
         QFile::setPermissions(scratch->filePath(QStringLiteral("save")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         scratch.reset();
-        library.reset();
     }
 
     void failedSaveKeepsTheFileAndTheWindow_data()
