@@ -1,4 +1,5 @@
 #include "data/DataFileReader.h"
+#include "data/MaterialTable.h"
 
 #include <gtest/gtest.h>
 
@@ -80,4 +81,15 @@ TEST(DataFileReader, MissingFileIsReportedAsUnopenable)
 TEST(DataFileReader, DisplayPathsOpenWithThePlatformSeparator)
 {
     EXPECT_EQ(NativePath("STP\\Iron.stp"), "STP/Iron.stp");
+}
+
+TEST(FixedArray, IndexOutsideTheDeclaredRangeIsCaught)
+{
+    MaterialTable table;
+    EXPECT_NO_THROW(table.Energy[0] = 1);
+    EXPECT_NO_THROW(table.Energy[TableRows] = 1);
+    EXPECT_THROW(table.Energy[TableRows + 1] = 1, std::out_of_range);
+    EXPECT_THROW(table.Energy[-1], std::out_of_range);
+    EXPECT_THROW(table.RestrictedStp[RestrictedRows + 1], std::out_of_range);
+    EXPECT_THROW(table.ListLines[98], std::out_of_range);
 }
