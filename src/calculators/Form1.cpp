@@ -181,6 +181,10 @@ void Form1::pickFile(const QString& folder, const QString& fileName, bool compou
     MaterialTable& table = SharedMaterialTable();
     const LoadOutcome outcome = ReadMaterialHeader(table, folder.toStdString(), fileName.toStdString());
     if (!outcome.ok) {
+        // The previous pick stays in force; the broken file must not look picked.
+        FileListBox* list = compound ? File2 : File1;
+        list->setCurrentRow(-1);
+        list->clearSelection();
         ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
         return;
     }

@@ -194,6 +194,27 @@ private slots:
         QCOMPARE(form.Text3->text(), QStringLiteral("1.000E+00"));
     }
 
+    void unreadablePickKeepsThePreviousPickVisibly()
+    {
+        ShowWindow(menu());
+        Click(menu().Command1);
+        Form1& form = Window<Form1>();
+        QVERIFY(ClickFile(form.File1, QStringLiteral("Testium.stp")));
+        QFile headerOnly(QStringLiteral("STP/HeaderOnly.stp"));  // ends before its density
+        QVERIFY(headerOnly.open(QIODevice::WriteOnly));
+        headerOnly.write("Electrons in  CUT\n");
+        headerOnly.close();
+        form.File1->refresh();
+        const bool clicked = ClickFile(form.File1, QStringLiteral("HeaderOnly.stp"));
+        headerOnly.remove();
+        QVERIFY(clicked);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(lastMessage().contains(QStringLiteral("STP\\HeaderOnly.stp")));
+        QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));
+        QVERIFY(form.File1->selectedItems().isEmpty());
+        QCOMPARE(SharedMaterialTable().FilePath, std::string("STP\\Testium.stp"));
+    }
+
     void reopeningFromTheMenuEmptiesTheWindow()
     {
         Form1& form = openAndLoad(QStringLiteral("STC"), QStringLiteral("Gas.stc"));
