@@ -135,6 +135,18 @@ void CalculatorWindow::rememberLoad() { listedLoad_ = SharedMaterialTable().Load
 
 void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 
+void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> boxes)
+{
+    List1->clear();
+    for (QLineEdit* box : boxes)
+        box->clear();
+    refreshFileLists();
+    Command3->setEnabled(false);
+    Command5->setEnabled(false);
+    SharedMaterialTable().FilePath.clear();
+    forgetLoad();
+}
+
 void CalculatorWindow::refreshFileLists()
 {
     File1->refresh();

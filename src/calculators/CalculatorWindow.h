@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class FileListBox;
@@ -71,6 +72,11 @@ protected:
     // A pale-coloured button whose caption wraps when it is wider than the button.
     QPushButton* makeButton(const QString& caption, const QColor& colour);
     void refreshFileLists();
+
+    // The main menu's reset: the list and the given boxes emptied, the lists
+    // re-read, "⇒" and the equal-interval button disabled, nothing picked and
+    // no table listed.
+    void resetSharedControls(std::initializer_list<QLineEdit*> boxes);
     void reportOutOfRange();
 
     void closeEvent(QCloseEvent* event) override;

@@ -166,14 +166,7 @@ Form2& Form1::charts()
 
 void Form1::resetForMenu()
 {
-    List1->clear();
-    for (QLineEdit* box : {Text3, Text7, Text8, Text4, Text5, Text9, Text1, Text2, Text6})
-        box->clear();
-    refreshFileLists();
-    Command3->setEnabled(false);
-    Command5->setEnabled(false);
-    SharedMaterialTable().FilePath.clear();
-    forgetLoad();
+    resetSharedControls({Text3, Text7, Text8, Text4, Text5, Text9, Text1, Text2, Text6});
 }
 
 void Form1::pickFile(const QString& folder, const QString& fileName, bool compound)

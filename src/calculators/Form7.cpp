@@ -141,14 +141,7 @@ Form12& Form7::charts()
 
 void Form7::resetForMenu()
 {
-    List1->clear();
-    for (QLineEdit* box : {Text1, Text2, Text3, Text7, Text8, Text4})
-        box->clear();
-    refreshFileLists();
-    Command3->setEnabled(false);
-    Command5->setEnabled(false);
-    SharedMaterialTable().FilePath.clear();
-    forgetLoad();
+    resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4});
 }
 
 void Form7::pickFile(const QString& folder, const QString& fileName, bool compound)
