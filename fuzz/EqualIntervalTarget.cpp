@@ -115,9 +115,9 @@ void checkLines(const EqualIntervalTable& table, const EqualIntervalRequest& req
         Require(WrittenInPattern(std::string_view(list).substr(listAt, listEnd - listAt), values[k],
                                  k == 0 ? NumberPattern::Sci4 : NumberPattern::Sci4Blank2),
                 "a list line prints its row");
-        Require(WrittenInPattern(std::string_view(csv).substr(csvAt, csvEnd - csvAt), values[k],
-                                 NumberPattern::Sci4Blank1),
-                "a file line prints its row");
+        Require(
+            WrittenInPattern(std::string_view(csv).substr(csvAt, csvEnd - csvAt), values[k], NumberPattern::Sci4Blank1),
+            "a file line prints its row");
         listAt = listEnd;
         csvAt = csvEnd + 1;
     }

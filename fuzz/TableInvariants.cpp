@@ -104,8 +104,9 @@ bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 // pattern can print.
 std::string checkLookupValue(const std::optional<double>& value, const char* what, double E)
 {
-    if (value && !(positiveFinite(*value) && WrittenInPattern(FormatNumber(*value, NumberPattern::Sci3), *value,
-                                                              NumberPattern::Sci3)))
+    if (value
+        && !(positiveFinite(*value)
+             && WrittenInPattern(FormatNumber(*value, NumberPattern::Sci3), *value, NumberPattern::Sci3)))
         return std::string(what) + " at " + FormatGeneral(E) + " MeV is " + FormatGeneral(*value);
     return {};
 }
@@ -157,7 +158,8 @@ std::string checkUnrestrictedLookups(const MaterialTable& table)
 {
     for (const double E : probeEnergies(table.Energy, TableRows, EnergyMin, EnergyMax)) {
         const EnergyLookupResult result = LookupEnergy(table, E);
-        std::string problem = checkBracket(table.Energy, TableRows, E, EnergyMin, EnergyMax, result.InRange, result.Row);
+        std::string problem =
+            checkBracket(table.Energy, TableRows, E, EnergyMin, EnergyMax, result.InRange, result.Row);
         if (!problem.empty() || !result.InRange)
             return problem;
         const int i = result.Row;
@@ -166,9 +168,9 @@ std::string checkUnrestrictedLookups(const MaterialTable& table)
         if (i <= ShortRows && result.HasRangeData)
             return "range data reported in the short rows at " + FormatGeneral(E) + " MeV";
         for (const std::string& p :
-             {checkLookupValue(result.CollisionStp, "collision", E), checkLookupValue(result.RadiativeStp, "radiative", E),
-              checkLookupValue(result.TotalStp, "total", E), checkLookupValue(result.CsdaRange, "csda range", E),
-              checkLookupValue(result.RadiationYield, "yield", E),
+             {checkLookupValue(result.CollisionStp, "collision", E),
+              checkLookupValue(result.RadiativeStp, "radiative", E), checkLookupValue(result.TotalStp, "total", E),
+              checkLookupValue(result.CsdaRange, "csda range", E), checkLookupValue(result.RadiationYield, "yield", E),
               checkBetweenRows(result.CollisionStp, table.CollisionStp, i, table.Energy, E, "collision"),
               checkBetweenRows(result.TotalStp, table.TotalStp, i, table.Energy, E, "total"),
               checkBetweenRows(result.CsdaRange, table.CsdaRange, i, table.Energy, E, "csda range")})
@@ -196,7 +198,8 @@ std::string checkRestrictedLookups(const MaterialTable& table)
             const double high = std::max(table.MedAirRatio[i - 1], table.MedAirRatio[i]);
             const double slack = 1e-12 * std::max(std::abs(low), std::abs(high));
             if (!std::isfinite(*result.MedAirRatio)
-                || (E >= table.Energy[i - 1] && (*result.MedAirRatio < low - slack || *result.MedAirRatio > high + slack)))
+                || (E >= table.Energy[i - 1]
+                    && (*result.MedAirRatio < low - slack || *result.MedAirRatio > high + slack)))
                 return "ratio at " + FormatGeneral(E) + " MeV leaves the range of its rows";
         }
         for (const std::string& p :

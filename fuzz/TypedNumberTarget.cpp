@@ -56,9 +56,9 @@ std::string numberPrefix(const std::string& text)
 }
 
 const NumberPattern allPatterns[] = {
-    NumberPattern::Sci3,   NumberPattern::Sci3Blank1, NumberPattern::Sci3Blank3, NumberPattern::Sci4,
-    NumberPattern::Sci4Blank1, NumberPattern::Sci4Blank2, NumberPattern::Fixed3, NumberPattern::Fixed3To6,
-    NumberPattern::Fixed1, NumberPattern::Fixed4,
+    NumberPattern::Sci3,       NumberPattern::Sci3Blank1, NumberPattern::Sci3Blank3, NumberPattern::Sci4,
+    NumberPattern::Sci4Blank1, NumberPattern::Sci4Blank2, NumberPattern::Fixed3,     NumberPattern::Fixed3To6,
+    NumberPattern::Fixed1,     NumberPattern::Fixed4,
 };
 
 }  // namespace

@@ -12,13 +12,15 @@
 
 namespace {
 
-const libgen::Catalogue& BenchCatalogue() {
+const libgen::Catalogue& BenchCatalogue()
+{
     static const libgen::Catalogue catalogue = libgen::Catalogue::Load(LIBGEN_CATALOGUE);
     return catalogue;
 }
 
 // Everything the library build does: computing and writing all files.
-void WholeLibraryToDisk(benchmark::State& state) {
+void WholeLibraryToDisk(benchmark::State& state)
+{
     const auto folder = std::filesystem::temp_directory_path() / "esp-libgen-bench";
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
@@ -30,17 +32,21 @@ void WholeLibraryToDisk(benchmark::State& state) {
 BENCHMARK(WholeLibraryToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The physics alone, without formatting and disk.
-void WholeLibraryTablesOnly(benchmark::State& state) {
+void WholeLibraryTablesOnly(benchmark::State& state)
+{
     const auto materials = libgen::LibraryMaterials(BenchCatalogue());
     for (auto _ : state)
-        for (const auto& m : materials) benchmark::DoNotOptimize(libgen::ComputeMaterialTables(BenchCatalogue(), m));
+        for (const auto& m : materials)
+            benchmark::DoNotOptimize(libgen::ComputeMaterialTables(BenchCatalogue(), m));
 }
 BENCHMARK(WholeLibraryTablesOnly)->Unit(benchmark::kMillisecond);
 
 // Loading the catalogue, which every run of the tool does once.
-void LoadCatalogue(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(libgen::Catalogue::Load(LIBGEN_CATALOGUE));
+void LoadCatalogue(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(libgen::Catalogue::Load(LIBGEN_CATALOGUE));
 }
 BENCHMARK(LoadCatalogue)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -1,14 +1,14 @@
 #include "Form1.h"
 
 #include "FileListBox.h"
+#include "charts/ChartMarkers.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
-#include "charts/ChartMarkers.h"
 #include "data/EnergyLookup.h"
 #include "data/MaterialFiles.h"
 #include "data/NumberFormat.h"
-#include "shell/DesignControls.h"
 #include "shell/DecorationIcon.h"
+#include "shell/DesignControls.h"
 #include "shell/Fonts.h"
 #include "shell/Form4.h"
 #include "shell/Form6.h"
@@ -29,8 +29,7 @@ namespace {
 
 QString densityText(double density)
 {
-    return QString::fromStdString(
-        FormatNumber(density, density >= 0.1 ? NumberPattern::Fixed3 : NumberPattern::Sci3));
+    return QString::fromStdString(FormatNumber(density, density >= 0.1 ? NumberPattern::Fixed3 : NumberPattern::Sci3));
 }
 
 QString meanExcitationText(double meanExcitationEnergy)
@@ -92,7 +91,8 @@ void Form1::layOut()
     AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 5400, 1800, 315));
     Text1->setGeometry(TwipsBox(240, 5760, 4935, 360));
     Text1->setFont(DesignFont(Meiryo, 12));
-    AddRaisedLabel(*this, QStringLiteral("density (g/cm"), QStringLiteral("3"), QStringLiteral(")"), caption, DarkBlue, TwipsBox(240, 6240, 2400, 315));
+    AddRaisedLabel(*this, QStringLiteral("density (g/cm"), QStringLiteral("3"), QStringLiteral(")"), caption, DarkBlue,
+                   TwipsBox(240, 6240, 2400, 315));
     Text2->setGeometry(TwipsBox(240, 6600, 2295, 360));
     Text2->setToolTip(QStringLiteral("密度"));
     AddLabel(*this, QStringLiteral("mean excitation energy"), caption, DarkBlue, TwipsBox(2760, 6240, 2415, 315));
@@ -120,8 +120,9 @@ void Form1::layOut()
                    TwipsBox(7900, 600, 1600, 330));
     List1->setGeometry(TwipsBox(5400, 960, 5160, 4320));
     List1->setFont(DesignFont(MsPGothic, 9.75));
-    WidenListToShowWholeLines(*List1, {QStringLiteral(" 8.888E+88  8.888E+88  8.888E+88  8.888E+88"),
-                                       QStringLiteral(" 8.888E-88  8.888E-88  8.888E-88  8.888E-88")},
+    WidenListToShowWholeLines(*List1,
+                              {QStringLiteral(" 8.888E+88  8.888E+88  8.888E+88  8.888E+88"),
+                               QStringLiteral(" 8.888E-88  8.888E-88  8.888E-88  8.888E-88")},
                               TwipsToPixels(10800 - 60));
 
     // One row per value: caption, box, unit.
@@ -130,9 +131,9 @@ void Form1::layOut()
         QLineEdit* box;
         const char* unit;
     };
-    const ValueRow rows[] = {{"Energy", Text3, "MeV"},         {"Collision", Text7, "MeV cm2/g"},
+    const ValueRow rows[] = {{"Energy", Text3, "MeV"},          {"Collision", Text7, "MeV cm2/g"},
                              {"Radiative", Text8, "MeV cm2/g"}, {"Total", Text4, "MeV cm2/g"},
-                             {"csda range", Text5, "g/cm2"},   {"Radiation yield", Text9, "-----"}};
+                             {"csda range", Text5, "g/cm2"},    {"Radiation yield", Text9, "-----"}};
     int top = 5460;
     for (const ValueRow& row : rows) {
         // The energy caption leaves room for the "⇒" button before its box.
@@ -164,10 +165,7 @@ Form2& Form1::charts()
     return form;
 }
 
-void Form1::resetForMenu()
-{
-    resetSharedControls({Text3, Text7, Text8, Text4, Text5, Text9, Text1, Text2, Text6});
-}
+void Form1::resetForMenu() { resetSharedControls({Text3, Text7, Text8, Text4, Text5, Text9, Text1, Text2, Text6}); }
 
 void Form1::pickFile(const QString& folder, const QString& fileName, bool compound)
 {

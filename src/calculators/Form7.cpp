@@ -1,14 +1,14 @@
 #include "Form7.h"
 
 #include "FileListBox.h"
+#include "charts/ChartMarkers.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"
-#include "charts/ChartMarkers.h"
 #include "data/EnergyLookup.h"
 #include "data/NumberFormat.h"
 #include "data/RestrictedFiles.h"
-#include "shell/DesignControls.h"
 #include "shell/DecorationIcon.h"
+#include "shell/DesignControls.h"
 #include "shell/Fonts.h"
 #include "shell/Form6.h"
 #include "shell/MessageBox.h"
@@ -89,15 +89,17 @@ void Form7::layOut()
     AddLabel(*this, QStringLiteral("/g"), heading, DarkBlue, TwipsBox(8310, 600, 400, 315));
     List1->setGeometry(TwipsBox(5520, 960, 3735, 7470));
     List1->setFont(DesignFont(MsPGothic, 9.75));
-    WidenListToShowWholeLines(*List1, {QStringLiteral(" 8.888E+88   8.888E+88   8.888E+88"),
-                                       QStringLiteral(" 8.888E-88   8.888E-88   8.888E-88")},
-                              TwipsToPixels(9525 - 60));
+    WidenListToShowWholeLines(
+        *List1,
+        {QStringLiteral(" 8.888E+88   8.888E+88   8.888E+88"), QStringLiteral(" 8.888E-88   8.888E-88   8.888E-88")},
+        TwipsToPixels(9525 - 60));
 
     AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 8880, 1545, 315));
     Text1->setGeometry(TwipsBox(240, 9240, 4455, 360));
     Text1->setFont(DesignFont(Meiryo, 12));
     Text2->setGeometry(TwipsBox(240, 9600, 4455, 360));
-    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), DesignFont(TimesNewRoman, 14.25), TwipsBox(200, 9600, 4560, 375));
+    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), DesignFont(TimesNewRoman, 14.25),
+                      TwipsBox(200, 9600, 4560, 375));
 
     const QFont caption = DesignFont(TimesNewRoman, 12);
     AddFilledLabel(*this, QStringLiteral("Energy"), caption, PaleYellow, TwipsBox(4920, 8880, 1095, 315));
@@ -111,7 +113,8 @@ void Form7::layOut()
     AddFilledLabel(*this, QStringLiteral("Restricted"), caption, PaleYellow, TwipsBox(4920, 9600, 1575, 315));
     Text8->setGeometry(TwipsBox(6480, 9600, 1455, 320));
     AddFilledLabel(*this, QStringLiteral("MeV cm2/g"), caption, PaleYellow, TwipsBox(7920, 9600, 1335, 315));
-    AddFilledLabel(*this, QStringLiteral(" (L/ρ) ratio : med/air"), caption, PaleYellow, TwipsBox(4920, 10080, 2880, 270));
+    AddFilledLabel(*this, QStringLiteral(" (L/ρ) ratio : med/air"), caption, PaleYellow,
+                   TwipsBox(4920, 10080, 2880, 270));
     AddCaptionPicture(*this, QStringLiteral("(L/ρ) ratio : med/air"), caption, TwipsBox(4920, 10080, 2880, 270));
     Text4->setGeometry(TwipsBox(7920, 10080, 1335, 320));
     for (QLineEdit* box : {Text3, Text7, Text8, Text4}) {
@@ -139,10 +142,7 @@ Form12& Form7::charts()
     return form;
 }
 
-void Form7::resetForMenu()
-{
-    resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4});
-}
+void Form7::resetForMenu() { resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4}); }
 
 void Form7::pickFile(const QString& folder, const QString& fileName, bool compound)
 {
@@ -189,8 +189,8 @@ void Form7::selectRow(int row)
     Text7->setText(ValueText(table.CollisionStp[row]));
     Text8->setText(ValueText(table.RestrictedStp[row]));
     if (table.CompoundSelected)
-        Text4->setText(ratioText(table.MedAirRatioAvailable ? std::optional<double>(table.MedAirRatio[row])
-                                                            : std::nullopt));
+        Text4->setText(
+            ratioText(table.MedAirRatioAvailable ? std::optional<double>(table.MedAirRatio[row]) : std::nullopt));
 }
 
 void Form7::enterEnergy(double energy)

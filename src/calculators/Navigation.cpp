@@ -7,7 +7,6 @@
 #include "shell/MessageBox.h"
 #include "shell/WindowRegistry.h"
 
-
 void OpenUnrestrictedCalculator()
 {
     Form1& form = Window<Form1>();

@@ -15,8 +15,8 @@ float gridValue(int decade, int j) { return static_cast<float>(decade * Decade +
 
 }  // namespace
 
-void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int lastDecadeX, float xEnd,
-                    float yStart, float yEnd)
+void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int lastDecadeX, float xEnd, float yStart,
+                    float yEnd)
 {
     if (lastDecadeY) {
         for (int i = 0; i <= *lastDecadeY; ++i)
@@ -56,8 +56,8 @@ void DrawPowerLabel(ChartSurface& surface, float x, float y, const QString& expo
     DrawSuperscriptText(surface, x, y, {QStringLiteral("10")}, exponent, std::nullopt, baseSize);
 }
 
-void DrawSuperscriptText(ChartSurface& surface, float x, float y, const QStringList& text,
-                         const QString& superscript, const std::optional<QString>& trailingText, double baseSize)
+void DrawSuperscriptText(ChartSurface& surface, float x, float y, const QStringList& text, const QString& superscript,
+                         const std::optional<QString>& trailingText, double baseSize)
 {
     surface.setFontSize(baseSize);
     surface.moveTo(x, y);

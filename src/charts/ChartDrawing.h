@@ -18,8 +18,8 @@ class ChartSurface;
 // Horizontal lines (decades 0..lastDecadeY, from x = 0 to xEnd) come first and
 // are left out without lastDecadeY; then the vertical lines (decades
 // 0..lastDecadeX, from yStart to yEnd).
-void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int lastDecadeX, float xEnd,
-                    float yStart, float yEnd);
+void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int lastDecadeX, float xEnd, float yStart,
+                    float yEnd);
 
 // A chart coordinate of a row, empty where the row has no point (a value
 // without a logarithm).
@@ -37,8 +37,8 @@ void DrawPowerLabel(ChartSurface& surface, float x, float y, const QString& expo
 
 // A unit such as cm² /g: the text pieces in baseSize one after the other, the
 // superscript in 8 pt right after them, then the trailing text in baseSize.
-void DrawSuperscriptText(ChartSurface& surface, float x, float y, const QStringList& text,
-                         const QString& superscript, const std::optional<QString>& trailingText, double baseSize);
+void DrawSuperscriptText(ChartSurface& surface, float x, float y, const QStringList& text, const QString& superscript,
+                         const std::optional<QString>& trailingText, double baseSize);
 
 struct LegendEntry {
     float lineY;

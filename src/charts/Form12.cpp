@@ -19,10 +19,10 @@ constexpr ChartWindow RatioWindow{-1.5f, 1.22f, 12.0f, 0.68f};
 
 QPixmap ratioAxisTitle()
 {
-    return RenderTextPanel(TwipsSize(780, 1140),
-                           {QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"),
-                            QStringLiteral("/air")},
-                           DesignFont(TimesNewRoman, 11.25), true);
+    return RenderTextPanel(
+        TwipsSize(780, 1140),
+        {QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"), QStringLiteral("/air")},
+        DesignFont(TimesNewRoman, 11.25), true);
 }
 
 QPixmap symbolDefinitions()
@@ -45,8 +45,8 @@ Form12::Form12()
     setPalette(background);
     setAutoFillBackground(true);
 
-    Picture1 = new ChartSurface(this, TwipsRect(120, 120, 7935, 7095), StoppingPowerWindow,
-                                DesignFont(TimesNewRoman, 12));
+    Picture1 =
+        new ChartSurface(this, TwipsRect(120, 120, 7935, 7095), StoppingPowerWindow, DesignFont(TimesNewRoman, 12));
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture2 = new ChartSurface(this, TwipsRect(120, 7320, 7935, 3735), RatioWindow, DesignFont(Meiryo, 11.25));
     Picture2->setObjectName(QStringLiteral("Picture2"));

@@ -23,15 +23,19 @@ std::vector<ChartText> stoppingPowerTexts()
 {
     std::vector<ChartText> texts;
     AppendPowerLabels(texts,
-                      {{-0.4f, -0.1f, "-2"}, {1.9f, -0.1f, "-1"}, {4.2f, -0.1f, "0"}, {6.5f, -0.1f, "1"},
-                       {8.8f, -0.1f, "2"}, {11.1f, -0.1f, "3"}},
+                      {{-0.4f, -0.1f, "-2"},
+                       {1.9f, -0.1f, "-1"},
+                       {4.2f, -0.1f, "0"},
+                       {6.5f, -0.1f, "1"},
+                       {8.8f, -0.1f, "2"},
+                       {11.1f, -0.1f, "3"}},
                       LabelSize);
     texts.push_back(PlainText{3, -0.4f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
     AppendPowerLabels(texts, {{-0.8f, 0.1f, "-1"}, {-0.8f, 2.4f, "0"}, {-0.8f, 4.7f, "1"}, {-0.8f, 7.0f, "2"}},
                       LabelSize);
     texts.push_back(PlainText{-1.2f, 6, QStringLiteral("MeV"), LabelSize});
-    texts.push_back(SuperscriptText{-1.2f, 5.75f, {QStringLiteral("cm")}, QStringLiteral("2"), QStringLiteral("/g"),
-                                    LabelSize});
+    texts.push_back(
+        SuperscriptText{-1.2f, 5.75f, {QStringLiteral("cm")}, QStringLiteral("2"), QStringLiteral("/g"), LabelSize});
     return texts;
 }
 
@@ -73,9 +77,18 @@ const ChartDescription& RestrictedStoppingPowerChart()
 {
     static const ChartDescription chart{
         {{}, 2, 4, 11.5f, 0, 6.9f},
-        {stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
-         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.RestrictedStp[r]; }, ChartColour::Red)},
-        LegendBox{1.8f, 5, 10.5f, 6.2f, 2, 6, 2.5f, LabelSize,
+        {stoppingPowerCurve(
+             +[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
+         stoppingPowerCurve(
+             +[](const MaterialTable& t, int r) { return t.RestrictedStp[r]; }, ChartColour::Red)},
+        LegendBox{1.8f,
+                  5,
+                  10.5f,
+                  6.2f,
+                  2,
+                  6,
+                  2.5f,
+                  LabelSize,
                   {{6, ChartColour::Yellow, 5.9f, QStringLiteral("Unrestricted  Collision Stopping Power")},
                    {5.5f, ChartColour::Red, 5.4f, QStringLiteral("Restricted Collision Stopping Power")}}},
         {0, 0, 11.5f, 6.9f},
@@ -88,12 +101,16 @@ const ChartDescription& RestrictedStoppingPowerChart()
 ChartDescription RatioChart(bool ratioAvailable)
 {
     ChartDescription chart{
-        {ratioGridLines(), std::nullopt, 4, 11.5f, 0.7f, 1.2f}, {}, std::nullopt, {0, 0.7f, 11.5f, 1.2f},
-        ratioTexts(), true,
+        {ratioGridLines(), std::nullopt, 4, 11.5f, 0.7f, 1.2f},
+        {},
+        std::nullopt,
+        {0, 0.7f, 11.5f, 1.2f},
+        ratioTexts(),
+        true,
     };
     if (ratioAvailable)
-        chart.curves.push_back({+[](const MaterialTable& t, int r) { return t.MedAirRatio[r]; }, ChartColour::Yellow,
-                                1, RestrictedRows, true, EnergyDecades, std::nullopt});
+        chart.curves.push_back({+[](const MaterialTable& t, int r) { return t.MedAirRatio[r]; }, ChartColour::Yellow, 1,
+                                RestrictedRows, true, EnergyDecades, std::nullopt});
     return chart;
 }
 

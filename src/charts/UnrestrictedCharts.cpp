@@ -26,17 +26,27 @@ std::vector<ChartText> stoppingPowerTexts()
     std::vector<ChartText> texts;
     // Energy anchors step by 2.3, a rounded decade, from 0.4 left of x = 0.
     AppendPowerLabels(texts,
-                      {{-0.4f, -0.1f, "-3"}, {1.9f, -0.1f, "-2"}, {4.2f, -0.1f, "-1"}, {6.5f, -0.1f, " 0"},
-                       {8.8f, -0.1f, " 1"}, {11.1f, -0.1f, " 2"}, {13.4f, -0.1f, " 3"}},
+                      {{-0.4f, -0.1f, "-3"},
+                       {1.9f, -0.1f, "-2"},
+                       {4.2f, -0.1f, "-1"},
+                       {6.5f, -0.1f, " 0"},
+                       {8.8f, -0.1f, " 1"},
+                       {11.1f, -0.1f, " 2"},
+                       {13.4f, -0.1f, " 3"}},
                       LabelSize);
     texts.push_back(PlainText{5, -0.8f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
     AppendPowerLabels(texts,
-                      {{-1.2f, 0.4f, "-3"}, {-1.2f, 2.6f, "-2"}, {-1.2f, 4.9f, "-1"}, {-1.2f, 7.2f, " 0"},
-                       {-1.2f, 9.5f, " 1"}, {-1.2f, 11.8f, " 2"}, {-1.2f, 14.1f, " 3"}},
+                      {{-1.2f, 0.4f, "-3"},
+                       {-1.2f, 2.6f, "-2"},
+                       {-1.2f, 4.9f, "-1"},
+                       {-1.2f, 7.2f, " 0"},
+                       {-1.2f, 9.5f, " 1"},
+                       {-1.2f, 11.8f, " 2"},
+                       {-1.2f, 14.1f, " 3"}},
                       LabelSize);
     texts.push_back(PlainText{-1.5f, 11, QStringLiteral("MeV"), LabelSize});
-    texts.push_back(SuperscriptText{-1.5f, 10.5f, {QStringLiteral("cm")}, QStringLiteral(" 2"), QStringLiteral("/g"),
-                                    LabelSize});
+    texts.push_back(
+        SuperscriptText{-1.5f, 10.5f, {QStringLiteral("cm")}, QStringLiteral(" 2"), QStringLiteral("/g"), LabelSize});
     return texts;
 }
 
@@ -47,8 +57,8 @@ std::vector<ChartText> csdaRangeTexts()
     AppendPowerLabels(texts, {{-1.2f, 0.8f, "-4"}, {-1.2f, 4.9f, "-2"}, {-1.2f, 9.5f, " 0"}, {-1.2f, 14.1f, " 2"}},
                       LabelSize);
     texts.push_back(PlainText{-1.5f, 12.6f, QStringLiteral("csda"), LabelSize});
-    texts.push_back(SuperscriptText{-1.5f, 11.2f, {QStringLiteral("g"), QStringLiteral("/cm")}, QStringLiteral(" 2"),
-                                    std::nullopt, LabelSize});
+    texts.push_back(SuperscriptText{
+        -1.5f, 11.2f, {QStringLiteral("g"), QStringLiteral("/cm")}, QStringLiteral(" 2"), std::nullopt, LabelSize});
     return texts;
 }
 
@@ -64,10 +74,20 @@ const ChartDescription& StoppingPowerChart()
 {
     static const ChartDescription chart{
         SixDecadeGrid,
-        {stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
-         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.RadiativeStp[r]; }, ChartColour::Red),
-         stoppingPowerCurve(+[](const MaterialTable& t, int r) { return t.TotalStp[r]; }, ChartColour::White)},
-        LegendBox{3.5f, 10, 12, 13.2f, 3.6f, 7.8f, 3.8f, LabelSize,
+        {stoppingPowerCurve(
+             +[](const MaterialTable& t, int r) { return t.CollisionStp[r]; }, ChartColour::Yellow),
+         stoppingPowerCurve(
+             +[](const MaterialTable& t, int r) { return t.RadiativeStp[r]; }, ChartColour::Red),
+         stoppingPowerCurve(
+             +[](const MaterialTable& t, int r) { return t.TotalStp[r]; }, ChartColour::White)},
+        LegendBox{3.5f,
+                  10,
+                  12,
+                  13.2f,
+                  3.6f,
+                  7.8f,
+                  3.8f,
+                  LabelSize,
                   {{12.9f, ChartColour::White, 12.8f, QStringLiteral("Mass Stopping Power")},
                    {11.9f, ChartColour::Yellow, 11.8f, QStringLiteral("Mass Collision Stopping Power")},
                    {10.9f, ChartColour::Red, 10.8f, QStringLiteral("Mass Radiation Stopping Power")}}},

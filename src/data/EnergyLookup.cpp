@@ -57,7 +57,7 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
     result.RestrictedStp = InterpolateColumn(table.Energy, table.RestrictedStp, i, E);
     result.HasRatio = table.CompoundSelected;
     if (result.HasRatio && table.MedAirRatioAvailable)
-        result.MedAirRatio = InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i],
-                                                table.MedAirRatio[i], E);
+        result.MedAirRatio =
+            InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i], table.MedAirRatio[i], E);
     return result;
 }

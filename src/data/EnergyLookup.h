@@ -29,7 +29,7 @@ struct RestrictedLookupResult {
     int Row = 0;
     std::optional<double> CollisionStp;
     std::optional<double> RestrictedStp;
-    bool HasRatio = false;               // the material was picked among compounds and mixtures
+    bool HasRatio = false;              // the material was picked among compounds and mixtures
     std::optional<double> MedAirRatio;  // empty when no air reference was usable
 };
 

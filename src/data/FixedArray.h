@@ -25,8 +25,8 @@ private:
     static std::size_t offset(int index)
     {
         if (index < First || index > Last)
-            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First)
-                                    + ".." + std::to_string(Last));
+            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".."
+                                    + std::to_string(Last));
         return static_cast<std::size_t>(index - First);
     }
 

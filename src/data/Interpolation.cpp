@@ -14,8 +14,7 @@ std::optional<int> FindBracket(const TableColumn& energy, int lastRow, double E)
     return i == 1 ? 2 : i;
 }
 
-std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest,
-                                      double highest)
+std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest, double highest)
 {
     if (!(E >= lowest && E <= highest))
         return std::nullopt;

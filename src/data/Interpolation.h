@@ -13,8 +13,7 @@ std::optional<int> FindBracket(const TableColumn& energy, int lastRow, double E)
 
 // The bracket of E when E lies within [lowest, highest] and within the table;
 // empty otherwise. Both limits are accepted, compared on the full value.
-std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest,
-                                      double highest);
+std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest, double highest);
 
 // Straight line through (ln x0, ln y0) and (ln x1, ln y1), evaluated at ln x,
 // formed from the upper point as exp(b - (b - a)(x1 - x)/(x1 - x0)). Empty

@@ -128,8 +128,9 @@ RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReferen
     if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
         if (overflowRow != 0)
             outcome.message = "The restricted stopping power in row " + std::to_string(overflowRow) + " of "
-                              + table.FilePath + " is too large to be divided by that of air: the ratio to air"
-                              " is not available.";
+                              + table.FilePath
+                              + " is too large to be divided by that of air: the ratio to air"
+                                " is not available.";
         else
             outcome.message = "The energies of " + table.FilePath + " differ from those of "
                               + std::string(AirReferencePath) + ": the ratio to air is not available.";

@@ -3,10 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-DesignButton::DesignButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
-{
-}
+DesignButton::DesignButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void DesignButton::paintEvent(QPaintEvent*)
 {

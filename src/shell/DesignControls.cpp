@@ -6,16 +6,16 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QStyle>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
 void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips)
 {
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint);
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint);
     window.setWindowTitle(caption);
     window.setFixedSize(TwipsSize(widthTwips, heightTwips));
 }
@@ -81,7 +81,9 @@ QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, 
 QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& raised, const QString& after,
                        const QFont& font, const QColor& colour, const QRect& box)
 {
-    const auto html = [](const QString& text) { return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")); };
+    const auto html = [](const QString& text) {
+        return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    };
     QLabel* label = AddLabel(parent, QString(), font, colour, box);
     label->setTextFormat(Qt::RichText);
     label->setText(html(before) + QStringLiteral("<sup>") + html(raised) + QStringLiteral("</sup>") + html(after));
@@ -103,8 +105,8 @@ void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines
         line = std::max(line, metrics.horizontalAdvance(sample));
     const QStyle* listStyle = list.style();
     const int textMargins = 2 * (listStyle->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
-    const int needed = line + textMargins + 2 * list.frameWidth()
-                       + listStyle->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    const int needed =
+        line + textMargins + 2 * list.frameWidth() + listStyle->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
     QRect box = list.geometry();
     if (needed <= box.width())
         return;

@@ -8,8 +8,7 @@ const QColor Blue(0, 0, 255);
 }  // namespace
 
 // Terms stand in blue at left 360, their definitions in black indented to 720.
-Form4::Form4()
-    : StaticTextWindow(QStringLiteral("   Meaning of the term"), 10260, 6210)
+Form4::Form4() : StaticTextWindow(QStringLiteral("   Meaning of the term"), 10260, 6210)
 {
     AddTexts({
         {QStringLiteral("meaning of the term"), 18, Black, 360, 240, 2895, 405},
@@ -27,8 +26,8 @@ Form4::Form4()
          Black, 720, 3480, 8595, 315},
         {QStringLiteral("energy to a final energy."), 14.25, Black, 720, 3840, 2655, 315},
         {QStringLiteral("radiation yield (bremsstrahlung efficiency)"), 14.25, Blue, 360, 4440, 4665, 315},
-        {QStringLiteral("the fraction of the initial energy of an electron that is converted to bremsstrahlung"),
-         14.25, Black, 720, 4800, 9030, 315},
+        {QStringLiteral("the fraction of the initial energy of an electron that is converted to bremsstrahlung"), 14.25,
+         Black, 720, 4800, 9030, 315},
         {QStringLiteral("energy as the electron slows down to rest."), 14.25, Black, 720, 5160, 4695, 315},
     });
     AddCloseButton(14.25, 8880, 5520, 975, 495);

@@ -31,8 +31,7 @@ QFont BannerFont()
 
 }  // namespace
 
-Form6::Form6()
-    : background_(QStringLiteral(":/assets/MenuBackground.jpg"))
+Form6::Form6() : background_(QStringLiteral(":/assets/MenuBackground.jpg"))
 {
     MakeFixedWindow(*this, ApplicationTitle(), 14100, 8415);
     CentreOnScreen(*this);
@@ -57,7 +56,8 @@ void Form6::AddButtons()
                          TwipsRect(840, 3960, 3975, 855));
     Command2 = AddButton(*this, QStringLiteral("Command2"), QStringLiteral("Restricted mass collision stopping power"),
                          font, TwipsRect(840, 5040, 3975, 855));
-    Command3 = AddButton(*this, QStringLiteral("Command3"), QStringLiteral("Exit"), font, TwipsRect(840, 6960, 1200, 600));
+    Command3 =
+        AddButton(*this, QStringLiteral("Command3"), QStringLiteral("Exit"), font, TwipsRect(840, 6960, 1200, 600));
     Command3->setToolTip(QStringLiteral(" bye "));
     Command4 = AddButton(*this, QStringLiteral("Command4"), QStringLiteral("Data sources, Reference"), font,
                          TwipsRect(840, 6120, 3975, 615));

@@ -14,8 +14,8 @@ MessageHandler& handler()
 
 void showModalBox(QWidget* parent, MessageIcon icon, const QString& text)
 {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, ApplicationTitle(),
-                    text, QMessageBox::Ok, parent);
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, ApplicationTitle(), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -14,8 +14,7 @@ std::string cannotWrite(const std::filesystem::path& target, const std::error_co
 
 std::string nameRefused(const std::filesystem::path& target, const std::error_code& error)
 {
-    return "The file system does not accept the file name " + target.filename().string() + ": " + error.message()
-           + ".";
+    return "The file system does not accept the file name " + target.filename().string() + ": " + error.message() + ".";
 }
 
 bool isNameError(const std::error_code& error)

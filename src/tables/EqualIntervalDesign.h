@@ -14,10 +14,10 @@
 
 // How a label is painted.
 enum class LabelStyle {
-    Heading,    // dark blue on the window's background
-    Field,      // black on pale yellow
-    Note,       // black on pale cyan
-    Plain,      // black on the window's background
+    Heading,  // dark blue on the window's background
+    Field,    // black on pale yellow
+    Note,     // black on pale cyan
+    Plain,    // black on the window's background
 };
 
 struct LabelDesign {
@@ -32,8 +32,8 @@ struct EqualIntervalDesign {
     EqualIntervalSource source;
     QString savedMessage;
     bool saveEnabledOnOpening;
-    QSize client;                   // twips
-    std::optional<QPoint> position; // twips from the screen's top left; centred when empty
+    QSize client;                    // twips
+    std::optional<QPoint> position;  // twips from the screen's top left; centred when empty
     QList<LabelDesign> labels;
     QRect drive, folder, files, fileName, save, cancel, list;  // Drive1, Dir1, File1, Text2, Command1, Command2, List1
 };

@@ -22,7 +22,7 @@ std::string kindOf(EqualIntervalSource source)
 std::string calculatorOf(EqualIntervalSource source)
 {
     return source == EqualIntervalSource::Unrestricted ? "the mass stopping power window"
-                                                        : "the restricted mass collision stopping power window";
+                                                       : "the restricted mass collision stopping power window";
 }
 
 }  // namespace

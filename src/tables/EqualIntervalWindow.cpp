@@ -14,8 +14,8 @@
 #include "shell/WindowRegistry.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,18 +57,12 @@ std::string fieldText(const QLineEdit* field) { return field->text().toStdString
 EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      Text1(namedChild<QLineEdit>(this, "Text1")),
-      Text2(namedChild<QLineEdit>(this, "Text2")),
-      Text3(namedChild<QLineEdit>(this, "Text3")),
-      Text4(namedChild<QLineEdit>(this, "Text4")),
-      Command1(namedChild<QPushButton>(this, "Command1")),
-      Command2(namedChild<QPushButton>(this, "Command2")),
-      Command3(namedChild<QToolButton>(this, "Command3")),
-      List1(namedChild<QListWidget>(this, "List1")),
-      Drive1(namedChild<DriveList>(this, "Drive1")),
-      Dir1(namedChild<FolderList>(this, "Dir1")),
-      File1(new FileList(QStringLiteral("*.csv"), this)),
-      design_(design)
+      Text1(namedChild<QLineEdit>(this, "Text1")), Text2(namedChild<QLineEdit>(this, "Text2")),
+      Text3(namedChild<QLineEdit>(this, "Text3")), Text4(namedChild<QLineEdit>(this, "Text4")),
+      Command1(namedChild<QPushButton>(this, "Command1")), Command2(namedChild<QPushButton>(this, "Command2")),
+      Command3(namedChild<QToolButton>(this, "Command3")), List1(namedChild<QListWidget>(this, "List1")),
+      Drive1(namedChild<DriveList>(this, "Drive1")), Dir1(namedChild<FolderList>(this, "Dir1")),
+      File1(new FileList(QStringLiteral("*.csv"), this)), design_(design)
 {
     File1->setObjectName(QStringLiteral("File1"));
     setWindowTitle(design_.caption);
@@ -218,8 +212,8 @@ void EqualIntervalWindow::placeControls()
     Command1->setText(QStringLiteral("Save"));
     place(Command2, design_.cancel, buttonFont);
     Command2->setText(QStringLiteral("Cancel"));
-    for (QWidget* button : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                            static_cast<QWidget*>(Command3)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
         paint(button, QPalette::Button, PaleYellow);
 
     place(Drive1, design_.drive, DesignFont(MsPGothic, 12));
@@ -233,10 +227,10 @@ void EqualIntervalWindow::placeControls()
 
 void EqualIntervalWindow::widenListToShowWholeLines()
 {
-    WidenListToShowWholeLines(*List1,
-                              {QStringLiteral("8.8888E+88  8.8888E+88  8.8888E+88"),
-                               QStringLiteral("8.8888E-88  8.8888E-88  8.8888E-88")},
-                              TwipsToPixels(design_.client.width() - 60));
+    WidenListToShowWholeLines(
+        *List1,
+        {QStringLiteral("8.8888E+88  8.8888E+88  8.8888E+88"), QStringLiteral("8.8888E-88  8.8888E-88  8.8888E-88")},
+        TwipsToPixels(design_.client.width() - 60));
 }
 
 void EqualIntervalWindow::placeWindow()

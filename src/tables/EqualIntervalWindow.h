@@ -26,10 +26,10 @@ public:
     // with the focus in the file-name box.
     void Open();
 
-    QLineEdit* Text1;  // energy interval, MeV
-    QLineEdit* Text2;  // file name without extension
-    QLineEdit* Text3;  // start energy, MeV
-    QLineEdit* Text4;  // end energy, MeV
+    QLineEdit* Text1;       // energy interval, MeV
+    QLineEdit* Text2;       // file name without extension
+    QLineEdit* Text3;       // start energy, MeV
+    QLineEdit* Text4;       // end energy, MeV
     QPushButton* Command1;  // Save
     QPushButton* Command2;  // Cancel
     QToolButton* Command3;  // Calculation

@@ -21,7 +21,10 @@ EqualIntervalDesign form11Design()
         .list = {5520, 1200, 3735, 7860},
     };
     design.labels += {
-        {QStringLiteral("Equal energy interval data table creation"), {240, 240, 4980, 345}, 15.75, LabelStyle::Heading},
+        {QStringLiteral("Equal energy interval data table creation"),
+         {240, 240, 4980, 345},
+         15.75,
+         LabelStyle::Heading},
         {QStringLiteral("(Save in csv format)"), {1320, 600, 2265, 315}, 14.25, LabelStyle::Heading},
         {QStringLiteral("~"), {1920, 1560, 165, 345}, 15.75, LabelStyle::Plain},
         {QStringLiteral("Save file"), {360, 2760, 1080, 345}, 15.75, LabelStyle::Heading},

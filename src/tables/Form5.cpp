@@ -21,7 +21,10 @@ EqualIntervalDesign form5Design()
         .list = {5520, 960, 3735, 7860},
     };
     design.labels += {
-        {QStringLiteral("Equal energy interval data table creation"), {120, 120, 4980, 345}, 15.75, LabelStyle::Heading},
+        {QStringLiteral("Equal energy interval data table creation"),
+         {120, 120, 4980, 345},
+         15.75,
+         LabelStyle::Heading},
         {QStringLiteral("(Stopping power data only)"), {960, 480, 3075, 315}, 14.25, LabelStyle::Heading},
         {QStringLiteral("(Save in csv format)"), {1320, 840, 2265, 315}, 14.25, LabelStyle::Heading},
         {QStringLiteral("~"), {1920, 1560, 150, 315}, 14.25, LabelStyle::Plain},

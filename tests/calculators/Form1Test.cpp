@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(charts->Line5->X1(), charts->Line1->X1());
         QCOMPARE(charts->Line2->Y1(), marker(*at5.CollisionStp, 6.909));
         QCOMPARE(charts->Line6->Y1(), marker(*at5.CsdaRange, 9.212));
-        for (MarkerLine* line : {charts->Line1, charts->Line2, charts->Line3, charts->Line4, charts->Line5, charts->Line6})
+        for (MarkerLine* line :
+             {charts->Line1, charts->Line2, charts->Line3, charts->Line4, charts->Line5, charts->Line6})
             QVERIFY(line->isVisible());
 
         Click(form.Command1);
@@ -126,15 +127,24 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");  // empty: refused as out of range
-        QTest::newRow("lower limit") << "0.001" << "1.000E-03";
-        QTest::newRow("upper limit") << "1000" << "1.000E+03";
-        QTest::newRow("exponent") << "5e-1" << "5.000E-01";
-        QTest::newRow("blanks") << " 2 . 5 " << "2.500E+00";
-        QTest::newRow("just below") << "0.000999" << "";
-        QTest::newRow("just above") << "1000.001" << "";
-        QTest::newRow("letters") << "abc" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("negative") << "-3" << "";
+        QTest::newRow("lower limit") << "0.001"
+                                     << "1.000E-03";
+        QTest::newRow("upper limit") << "1000"
+                                     << "1.000E+03";
+        QTest::newRow("exponent") << "5e-1"
+                                  << "5.000E-01";
+        QTest::newRow("blanks") << " 2 . 5 "
+                                << "2.500E+00";
+        QTest::newRow("just below") << "0.000999"
+                                    << "";
+        QTest::newRow("just above") << "1000.001"
+                                    << "";
+        QTest::newRow("letters") << "abc"
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("negative") << "-3"
+                                  << "";
     }
     void typedEnergies()
     {
@@ -254,7 +264,7 @@ private slots:
         QCOMPARE(form.Text7->text(), QString());
         ClickListLine(form.List1, 20);
         QCOMPARE(messages.size(), 2);
-        QCOMPARE(form.Text7->text(), QString());  // nothing shown from the mixed columns
+        QCOMPARE(form.Text7->text(), QString());           // nothing shown from the mixed columns
         MovePointer(*Window<Form2>().Picture1, 6.0, 6.0);  // the readout rests, silently
         QCOMPARE(messages.size(), 2);
         QVERIFY(!Window<Form2>().Line1->isVisible());

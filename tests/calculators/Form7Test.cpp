@@ -184,7 +184,8 @@ private slots:
 
     void missingAirFileIsReportedOnceAndNoRatioShown()
     {
-        const QString scratch = QDir::temp().filePath(QStringLiteral("esp-noair-%1").arg(QCoreApplication::applicationPid()));
+        const QString scratch =
+            QDir::temp().filePath(QStringLiteral("esp-noair-%1").arg(QCoreApplication::applicationPid()));
         QDir(scratch).removeRecursively();
         QVERIFY(QDir().mkpath(scratch + QStringLiteral("/RSC")));
         QVERIFY(QDir().mkpath(scratch + QStringLiteral("/RST")));

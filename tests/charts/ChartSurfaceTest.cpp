@@ -1,8 +1,8 @@
 // The chart surface: mapping of chart units to the image, text anchors,
 // clipping, overlays above the retained image, and pointer positions.
 
-#include "ChartTestSupport.h"
 #include "charts/ChartSurface.h"
+#include "ChartTestSupport.h"
 #include "charts/MarkerLine.h"
 #include "shell/Fonts.h"
 

@@ -109,10 +109,8 @@ inline int CountTextInRect(const ChartSurface& surface, double x0, double y0, do
 // A pointer move to a chart point, as the windowing system delivers it.
 inline void MovePointer(ChartSurface& surface, double x, double y)
 {
-    const QPointF local = ImagePoint(surface, x, y)
-                          + QPointF(ChartSurface::BorderPixels, ChartSurface::BorderPixels);
-    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    const QPointF local = ImagePoint(surface, x, y) + QPointF(ChartSurface::BorderPixels, ChartSurface::BorderPixels);
+    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&surface, &move);
 }
 

@@ -5,10 +5,10 @@
 // restricted 8 E^-0.4 for Testium, 1.1 times that for Water and 0.9 times that
 // for Air, so Water's ratio to air is 1.2222 on every row.
 
+#include "charts/Form12.h"
 #include "ChartTestSupport.h"
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
-#include "charts/Form12.h"
 #include "charts/MarkerLine.h"
 #include "charts/RestrictedCharts.h"
 #include "data/EnergyLookup.h"
@@ -81,7 +81,8 @@ private slots:
 
     void captionKeepsTheFolderAndDropsTheExtension()
     {
-        QCOMPARE(drawnWindow(Water, true).windowTitle(), QStringLiteral("RSC\\Water  :  Mass Collision Stopping Power"));
+        QCOMPARE(drawnWindow(Water, true).windowTitle(),
+                 QStringLiteral("RSC\\Water  :  Mass Collision Stopping Power"));
         QCOMPARE(drawnWindow(Testium, false).windowTitle(),
                  QStringLiteral("RST\\Testium  :  Mass Collision Stopping Power"));
     }
@@ -115,8 +116,8 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("present");
         QTest::newRow("collision at 100 MeV") << energyX(100) << stpY(1.0) << ChartColour::Yellow << true;
-        QTest::newRow("restricted at 100 MeV") << energyX(100) << stpY(8 * std::pow(100.0, -0.4)) << ChartColour::Red
-                                               << true;
+        QTest::newRow("restricted at 100 MeV")
+            << energyX(100) << stpY(8 * std::pow(100.0, -0.4)) << ChartColour::Red << true;
         // ln 9 and 5.345: a grid line and the restricted curve, inside the legend box.
         QTest::newRow("grid erased in the legend") << std::log(9.0) << 5.345 << ChartColour::Grey << false;
         QTest::newRow("curve erased in the legend") << std::log(9.0) << 5.345 << ChartColour::Red << false;
@@ -262,10 +263,10 @@ private slots:
         const double row33 = 4.606;
         const double row34 = std::log(1.25) + 4.606;
         QTest::newRow("compound, upper, row 33") << true << 1 << row33 << 3.0 << 32 << true;
-        QTest::newRow("compound, upper, 40% toward row 34") << true << 1 << row33 + 0.4 * (row34 - row33) << 3.0 << 32
-                                                            << true;
-        QTest::newRow("compound, upper, 60% toward row 34") << true << 1 << row33 + 0.6 * (row34 - row33) << 3.0 << 33
-                                                            << true;
+        QTest::newRow("compound, upper, 40% toward row 34")
+            << true << 1 << row33 + 0.4 * (row34 - row33) << 3.0 << 32 << true;
+        QTest::newRow("compound, upper, 60% toward row 34")
+            << true << 1 << row33 + 0.6 * (row34 - row33) << 3.0 << 33 << true;
         QTest::newRow("compound, upper, right end") << true << 1 << 11.49 << 3.0 << 80 << true;
         QTest::newRow("compound, lower, row 33") << true << 2 << row33 << 0.9 << 32 << true;
         QTest::newRow("compound, lower, left of row 1") << true << 2 << 0.0005 << 0.69 << 0 << true;

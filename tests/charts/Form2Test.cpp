@@ -4,10 +4,10 @@
 // 0.01 (1 + E), csda range 0.5 E^1.5, with rows 17, 33, 49, 65, 81 and 97 at
 // 0.01, 0.1, 1, 10, 100 and 1000 MeV.
 
+#include "charts/Form2.h"
 #include "ChartTestSupport.h"
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
-#include "charts/Form2.h"
 #include "charts/MarkerLine.h"
 #include "charts/UnrestrictedCharts.h"
 #include "data/EnergyLookup.h"
@@ -114,21 +114,21 @@ private slots:
         QTest::addColumn<bool>("present");
         const double collision300 = 10 / std::sqrt(300.0);
         QTest::newRow("collision at 300 MeV") << 1 << energyX(300) << stpY(collision300) << ChartColour::Yellow << true;
-        QTest::newRow("total at 300 MeV") << 1 << energyX(300) << stpY(collision300 + 3.01) << ChartColour::White
-                                          << true;
+        QTest::newRow("total at 300 MeV")
+            << 1 << energyX(300) << stpY(collision300 + 3.01) << ChartColour::White << true;
         QTest::newRow("radiative at 1 MeV") << 1 << energyX(1) << stpY(0.02) << ChartColour::Red << true;
         // The total covers the collision curve where the two coincide.
-        QTest::newRow("no collision under the total") << 1 << energyX(0.01) << stpY(100) << ChartColour::Yellow
-                                                       << false;
+        QTest::newRow("no collision under the total")
+            << 1 << energyX(0.01) << stpY(100) << ChartColour::Yellow << false;
         QTest::newRow("grid beside the legend") << 1 << 12.5 << 5 * Ln10 + std::log(3.0) << ChartColour::Grey << true;
-        QTest::newRow("grid erased in the legend") << 1 << 10.45 << 5 * Ln10 + std::log(3.0) << ChartColour::Grey
-                                                   << false;
+        QTest::newRow("grid erased in the legend")
+            << 1 << 10.45 << 5 * Ln10 + std::log(3.0) << ChartColour::Grey << false;
         QTest::newRow("legend sample line") << 1 << 5.0 << 11.9 << ChartColour::Yellow << true;
         QTest::newRow("frame, right edge") << 1 << 13.8 << 4.0 << ChartColour::White << true;
         QTest::newRow("frame, bottom edge") << 1 << 5.0 << 0.0 << ChartColour::White << true;
         QTest::newRow("range at 1 MeV") << 2 << energyX(1) << rangeY(0.5) << ChartColour::Yellow << true;
-        QTest::newRow("range at 10 MeV") << 2 << energyX(10) << rangeY(0.5 * std::pow(10.0, 1.5))
-                                         << ChartColour::Yellow << true;
+        QTest::newRow("range at 10 MeV") << 2 << energyX(10) << rangeY(0.5 * std::pow(10.0, 1.5)) << ChartColour::Yellow
+                                         << true;
         QTest::newRow("range grid") << 2 << 5.0 << 4 * Ln10 << ChartColour::Grey << true;
         QTest::newRow("frame, top edge") << 2 << 5.0 << 13.8 << ChartColour::White << true;
     }
@@ -235,8 +235,8 @@ private slots:
         QCOMPARE(form.Picture2->image(), lower);
         // The marker is on screen, though not in the image.
         const QImage shown = form.Picture1->grab().toImage();
-        const QPoint onScreen = ImagePixel(*form.Picture1, 6.909, 2.0)
-                                + QPoint(ChartSurface::BorderPixels, ChartSurface::BorderPixels);
+        const QPoint onScreen =
+            ImagePixel(*form.Picture1, 6.909, 2.0) + QPoint(ChartSurface::BorderPixels, ChartSurface::BorderPixels);
         QVERIFY(CountNear(shown, onScreen, ChartColour::Cyan, 1) > 0);
         QCOMPARE(CountNear(*form.Picture1, 6.909, 2.0, ChartColour::Cyan, 1), 0);
     }

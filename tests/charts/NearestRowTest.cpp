@@ -1,7 +1,7 @@
 // The readout's choice of the tabulated row nearest to the pointer.
 
-#include "charts/ChartMapping.h"
 #include "charts/NearestRow.h"
+#include "charts/ChartMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,10 @@ TEST(NearestRow, ChoosesTheCloserRowAndTheUpperOneWhenHalfway)
         int row;
     };
     const Case cases[] = {
-        {2.0f, 2},    // on a row
-        {2.49f, 2},   {2.5f, 3},  // halfway: the upper row
-        {2.51f, 3},   {0.5f, 1},  // left of row 1
-        {1.0f, 1},    {3.99f, 4}, {4.0f, 4},
-        {7.0f, 4},  // right of the last row
+        {2.0f, 2},                                     // on a row
+        {2.49f, 2}, {2.5f, 3},                         // halfway: the upper row
+        {2.51f, 3}, {0.5f, 1},                         // left of row 1
+        {1.0f, 1},  {3.99f, 4}, {4.0f, 4}, {7.0f, 4},  // right of the last row
     };
     for (const Case& c : cases)
         EXPECT_EQ(nearestAmong(positions, c.x), c.row) << "x = " << c.x;

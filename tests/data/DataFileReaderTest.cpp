@@ -54,10 +54,10 @@ TEST(DataFileReader, OnlyPlainDecimalNumbersAreNumbers)
         bool valid;
         double value;
     } cases[] = {
-        {"1.000E-03", true, 0.001}, {"-2.5", true, -2.5}, {"+4", true, 4},       {"7.", true, 7},
-        {".5", true, 0.5},          {"3e2", true, 300},   {"-0", true, 0},       {"1e999", false, 0},
-        {"nan", false, 0},          {"inf", false, 0},    {"1.0.0", false, 0},   {"1E", false, 0},
-        {"E5", false, 0},           {"", false, 0},       {"0x10", false, 0},    {"12abc", false, 0},
+        {"1.000E-03", true, 0.001}, {"-2.5", true, -2.5}, {"+4", true, 4},     {"7.", true, 7},
+        {".5", true, 0.5},          {"3e2", true, 300},   {"-0", true, 0},     {"1e999", false, 0},
+        {"nan", false, 0},          {"inf", false, 0},    {"1.0.0", false, 0}, {"1E", false, 0},
+        {"E5", false, 0},           {"", false, 0},       {"0x10", false, 0},  {"12abc", false, 0},
     };
     for (const auto& c : cases) {
         const auto value = ParseDataNumber(c.token);

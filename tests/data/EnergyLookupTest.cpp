@@ -21,7 +21,7 @@ TEST_F(EnergyLookupTest, LimitsAreInclusiveAndCheckedOnTheFullValue)
     const struct {
         double energy;
         bool inRange;
-    } cases[] = {{0.001, true}, {1000, true}, {0.000999, false}, {1000.001, false},
+    } cases[] = {{0.001, true}, {1000, true}, {0.000999, false},        {1000.001, false},
                  {0, false},    {-5, false},  {1000.0000000001, false}, {std::nan(""), false}};
     for (const auto& c : cases)
         EXPECT_EQ(LookupEnergy(table, c.energy).InRange, c.inRange) << c.energy;

@@ -111,7 +111,8 @@ TEST_F(MaterialFiles, BrokenFilesChangeNothingAndNameFileAndLine)
         MaterialTable before = table;
         before.FilePath = std::string("STP\\") + c.file;
         MaterialTable attempt = before;
-        const LoadOutcome outcome = LoadUnrestrictedTable(attempt, [] { ADD_FAILURE() << "events ran for a bad file"; });
+        const LoadOutcome outcome =
+            LoadUnrestrictedTable(attempt, [] { ADD_FAILURE() << "events ran for a bad file"; });
         EXPECT_FALSE(outcome.ok) << c.file;
         EXPECT_NE(outcome.message.find(std::string("STP\\") + c.file), std::string::npos) << outcome.message;
         EXPECT_NE(outcome.message.find(c.mentions), std::string::npos) << outcome.message;

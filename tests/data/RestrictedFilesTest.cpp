@@ -47,8 +47,8 @@ TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
     EXPECT_DOUBLE_EQ(table.Energy[1], 0.01);
     EXPECT_DOUBLE_EQ(table.Energy[81], 1000);
     EXPECT_DOUBLE_EQ(table.CollisionStp[1], 100);
-    EXPECT_EQ(table.Energy[90], 123);       // rows beyond 81 untouched
-    EXPECT_EQ(table.RadiativeStp[5], 7);    // unrestricted-only columns untouched
+    EXPECT_EQ(table.Energy[90], 123);     // rows beyond 81 untouched
+    EXPECT_EQ(table.RadiativeStp[5], 7);  // unrestricted-only columns untouched
     EXPECT_EQ(table.MaterialName, "Testium");
     EXPECT_EQ(table.Owner, TableOwner::Restricted);
     EXPECT_NEAR(table.MedAirRatio[10], 1.0 / 0.9, 2e-5);  // formed for elements too
@@ -77,7 +77,7 @@ TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
         double energy;
         bool inRange;
         int row;
-    } cases[] = {{0.01, true, 2}, {1000, true, 81}, {0.00999, false, 0}, {1000.001, false, 0},
+    } cases[] = {{0.01, true, 2},   {1000, true, 81}, {0.00999, false, 0}, {1000.001, false, 0},
                  {0.0125, true, 2}, {0.015, true, 3}, {0.5, true, 0}};
     for (const auto& c : cases) {
         const RestrictedLookupResult result = LookupRestrictedEnergy(table, c.energy);
@@ -106,8 +106,10 @@ TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
 
 TEST_F(RestrictedFilesTest, DescriptionLinesAndLayoutChoice)
 {
-    EXPECT_EQ(ReadDescriptionLine("RST\\Testium.rst", 5), "Solid  TESTIUM  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
-    EXPECT_EQ(ReadDescriptionLine("RSC\\Water.rsc", 3), "Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
+    EXPECT_EQ(ReadDescriptionLine("RST\\Testium.rst", 5),
+              "Solid  TESTIUM  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
+    EXPECT_EQ(ReadDescriptionLine("RSC\\Water.rsc", 3),
+              "Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
     EXPECT_FALSE(ReadDescriptionLine("RSC\\Missing.rsc", 3).has_value());
     EXPECT_TRUE(UsesElementLayout("RST\\Iron.rst"));
     EXPECT_TRUE(UsesElementLayout("RST\\IRON.RST"));

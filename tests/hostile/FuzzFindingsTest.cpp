@@ -24,8 +24,8 @@ namespace {
 TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
 {
     EqualIntervalTable table;
-    const PreparedTable prepared = PrepareEqualIntervalTable(
-        EqualIntervalSource::Unrestricted, {"1E-308UQ", "1#QQ1", "1"}, EarlierMaterial(), table);
+    const PreparedTable prepared = PrepareEqualIntervalTable(EqualIntervalSource::Unrestricted,
+                                                             {"1E-308UQ", "1#QQ1", "1"}, EarlierMaterial(), table);
     EXPECT_FALSE(prepared.request.has_value());
     EXPECT_NE(prepared.message.find("1E-308 MeV"), std::string::npos) << prepared.message;
 

@@ -80,21 +80,21 @@ private slots:
         QTest::addColumn<QString>("message");  // empty: the file loads
 
         const auto field = [](int row, int at, const char* text) {
-            return edited(testium(), [=](const std::string& t) { return WithField(t, UnrestrictedLine(row), at, text); });
+            return edited(testium(),
+                          [=](const std::string& t) { return WithField(t, UnrestrictedLine(row), at, text); });
         };
         QTest::newRow("empty") << QByteArray("STP/Empty.stp") << QByteArray() << "the file ends early";
         QTest::newRow("binary garbage") << QByteArray("STC/Garbage.stc") << bytes(BinaryGarbage(4096))
                                         << "cannot be used";
-        QTest::newRow("one very long line") << QByteArray("STP/Long.stp") << QByteArray(3'000'000, '7')
-                                            << "line 2: the file ends early";
+        QTest::newRow("one very long line")
+            << QByteArray("STP/Long.stp") << QByteArray(3'000'000, '7') << "line 2: the file ends early";
         QTest::newRow("1e999") << QByteArray("STP/Big.stp") << field(20, 1, "1e999") << "line 30";
         QTest::newRow("nan") << QByteArray("STC/Nan.stc") << field(40, 2, "nan") << "line 50";
         QTest::newRow("-0 as an energy") << QByteArray("STP/Zero.stp") << field(1, 0, "-0") << "row 1 is not positive";
         QTest::newRow("1.0.0") << QByteArray("STP/Dots.stp") << field(9, 0, "1.0.0") << "line 19";
-        QTest::newRow("stops inside a row")
-            << QByteArray("STC/Cut.stc")
-            << edited(testium(), [](const std::string& t) { return CutInsideLine(t, UnrestrictedLine(60), 4); })
-            << "line 70: the file ends early";
+        QTest::newRow("stops inside a row") << QByteArray("STC/Cut.stc") << edited(testium(), [](const std::string& t) {
+            return CutInsideLine(t, UnrestrictedLine(60), 4);
+        }) << "line 70: the file ends early";
         QTest::newRow("rows out of order")
             << QByteArray("STP/Order.stp")
             << edited(testium(), [](const std::string& t) { return WithLinesSwapped(t, UnrestrictedLine(30)); })
@@ -166,27 +166,21 @@ private slots:
         QTest::newRow("empty") << QByteArray("RST/Empty.rst") << QByteArray() << "the file ends early" << false;
         QTest::newRow("binary garbage") << QByteArray("RSC/Garbage.rsc") << bytes(BinaryGarbage(3000))
                                         << "cannot be used" << false;
-        QTest::newRow("compound layout as .rst") << QByteArray("RST/Water.rst") << water() << "the file ends early"
-                                                 << false;
+        QTest::newRow("compound layout as .rst")
+            << QByteArray("RST/Water.rst") << water() << "the file ends early" << false;
         QTest::newRow("element layout as .rsc") << QByteArray("RSC/Testium.rsc") << element() << "line 5" << false;
-        QTest::newRow("1e999") << QByteArray("RSC/Big.rsc")
-                               << compoundEdit([](const std::string& t) {
-                                      return WithField(t, CompoundLine(30), 1, "1e999");
-                                  })
-                               << "line 34" << false;
-        QTest::newRow("stops inside a row") << QByteArray("RSC/Cut.rsc")
-                                            << compoundEdit([](const std::string& t) {
-                                                   return CutInsideLine(t, CompoundLine(81), 1);
-                                               })
-                                            << "line 85: the file ends early" << false;
-        QTest::newRow("rows out of order") << QByteArray("RST/Order.rst")
-                                           << edited(element(), [](const std::string& t) {
-                                                  return WithLinesSwapped(t, ElementLine(70));
-                                              })
-                                           << "not in ascending order at row 71" << false;
+        QTest::newRow("1e999") << QByteArray("RSC/Big.rsc") << compoundEdit([](const std::string& t) {
+            return WithField(t, CompoundLine(30), 1, "1e999");
+        }) << "line 34" << false;
+        QTest::newRow("stops inside a row") << QByteArray("RSC/Cut.rsc") << compoundEdit([](const std::string& t) {
+            return CutInsideLine(t, CompoundLine(81), 1);
+        }) << "line 85: the file ends early" << false;
+        QTest::newRow("rows out of order")
+            << QByteArray("RST/Order.rst")
+            << edited(element(), [](const std::string& t) { return WithLinesSwapped(t, ElementLine(70)); })
+            << "not in ascending order at row 71" << false;
         QTest::newRow("energies off the air grid")
-            << QByteArray("RSC/Shifted.rsc")
-            << compoundEdit([](const std::string& t) {
+            << QByteArray("RSC/Shifted.rsc") << compoundEdit([](const std::string& t) {
                    return WithLinesScaled(t, CompoundLine(1), CompoundLine(81), 1.02);
                })
             << "differ from those of RSC\\Air.rsc" << true;

@@ -46,9 +46,12 @@ private slots:
         QTest::newRow("1e999") << "1e999" << QString();
         QTest::newRow("nan") << "nan" << QString();
         QTest::newRow("-0") << "-0" << QString();
-        QTest::newRow("1.0.0") << "1.0.0" << "1.000E+00";
-        QTest::newRow("blanks inside") << " 1 . 5 E - 2 " << "1.500E-02";
-        QTest::newRow("lowest limit") << "1e-3" << "1.000E-03";
+        QTest::newRow("1.0.0") << "1.0.0"
+                               << "1.000E+00";
+        QTest::newRow("blanks inside") << " 1 . 5 E - 2 "
+                                       << "1.500E-02";
+        QTest::newRow("lowest limit") << "1e-3"
+                                      << "1.000E-03";
         QTest::newRow("just above the table") << "1000.0000001" << QString();
         QTest::newRow("a long run of digits") << QString(5000, '7') << QString();
         QTest::newRow("control characters") << QString::fromLatin1("\x01\x7f") + "5" << QString();
@@ -86,15 +89,36 @@ private slots:
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("message");  // empty: the table is listed
         QTest::addColumn<int>("rows");
-        QTest::newRow("start 1e999 reads as 0") << "1e999" << "10" << "0.1" << "must be above 0 MeV" << 0;
-        QTest::newRow("nan interval reads as 0") << "0.1" << "10" << "nan" << "must not be 0" << 0;
-        QTest::newRow("-0 interval") << "0.1" << "10" << "-0" << "must not be 0" << 0;
-        QTest::newRow("1.0.0 as the end") << "0.1" << "1.0.0" << "0.1" << QString() << 10;
-        QTest::newRow("start beyond doubles in keV") << "1e306" << "10" << "0.1" << "too large to be tabulated" << 0;
-        QTest::newRow("interval beyond doubles in keV") << "0.1" << "10" << "2e305" << "too large to be tabulated"
-                                                        << 0;
-        QTest::newRow("end past the table") << "0.1" << "2000" << "1" << "above the last tabulated energy" << 0;
-        QTest::newRow("a subnormal interval") << "0.1" << "10" << "1e-320" << QString() << 5001;
+        QTest::newRow("start 1e999 reads as 0") << "1e999"
+                                                << "10"
+                                                << "0.1"
+                                                << "must be above 0 MeV" << 0;
+        QTest::newRow("nan interval reads as 0") << "0.1"
+                                                 << "10"
+                                                 << "nan"
+                                                 << "must not be 0" << 0;
+        QTest::newRow("-0 interval") << "0.1"
+                                     << "10"
+                                     << "-0"
+                                     << "must not be 0" << 0;
+        QTest::newRow("1.0.0 as the end") << "0.1"
+                                          << "1.0.0"
+                                          << "0.1" << QString() << 10;
+        QTest::newRow("start beyond doubles in keV") << "1e306"
+                                                     << "10"
+                                                     << "0.1"
+                                                     << "too large to be tabulated" << 0;
+        QTest::newRow("interval beyond doubles in keV") << "0.1"
+                                                        << "10"
+                                                        << "2e305"
+                                                        << "too large to be tabulated" << 0;
+        QTest::newRow("end past the table") << "0.1"
+                                            << "2000"
+                                            << "1"
+                                            << "above the last tabulated energy" << 0;
+        QTest::newRow("a subnormal interval") << "0.1"
+                                              << "10"
+                                              << "1e-320" << QString() << 5001;
     }
 
     void equalIntervalFields()

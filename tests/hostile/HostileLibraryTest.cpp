@@ -128,13 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"LargerThanAnyLibraryFile", "STP/Huge.stp",
                     [] { return FixtureText(Testium) + std::string(DataFileReader::MaxFileSize, ' '); }, "too large"},
         HostileCase{"OverflowingNumber", Testium, testiumWithField(20, 1, "1e999"), "line 30"},
-        HostileCase{"NanDensity", "STP/Nan.stp", [] { return WithField(FixtureText(Testium), 4, 0, "nan"); },
-                    "line 4"},
+        HostileCase{"NanDensity", "STP/Nan.stp", [] { return WithField(FixtureText(Testium), 4, 0, "nan"); }, "line 4"},
         HostileCase{"InfiniteEnergy", Testium, testiumWithField(97, 0, "inf"), "line 107"},
         HostileCase{"TwoDecimalPoints", Testium, testiumWithField(50, 3, "1.0.0"), "line 60"},
         HostileCase{"NegativeZeroEnergy", Testium, testiumWithField(1, 0, "-0"), "row 1 is not positive"},
-        HostileCase{"NegativeZeroStoppingPower", Testium, testiumWithField(30, 2, "-0"), "",
-                    "",
+        HostileCase{"NegativeZeroStoppingPower", Testium, testiumWithField(30, 2, "-0"), "", "",
                     [](const MaterialTable& table) {
                         // Printed as a plain zero, and no value interpolated from it.
                         EXPECT_EQ(table.ListLines[30].substr(21, 11), "  0.000E+00") << table.ListLines[30];
@@ -242,8 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(LookupRestrictedEnergy(table, 1).MedAirRatio.has_value());
                     }},
         HostileCase{"RatioToAirBeyondAnyDouble", Water,
-                    [] { return WithField(FixtureText(Water), CompoundLine(81), 2, "1.7E+308"); }, "",
-                    "row 81",
+                    [] { return WithField(FixtureText(Water), CompoundLine(81), 2, "1.7E+308"); }, "", "row 81",
                     [](const MaterialTable& table) { EXPECT_FALSE(table.MedAirRatioAvailable); }},
         HostileCase{"BrokenFileWithAccentedName", "RSC/Eau lourde ü.rsc",
                     [] { return CutInsideLine(FixtureText(Water), CompoundLine(2), 1); }, "RSC\\Eau lourde ü.rsc"},

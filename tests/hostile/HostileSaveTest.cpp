@@ -144,7 +144,8 @@ class HostileSaveTest : public QObject, public HostileWindowSupport {
     {
         if (!QDir().mkpath(folder))
             return {};
-        const bool needsMount = failure == Failure::FullDisk || (failure == Failure::ReadOnlyFolder && ::geteuid() == 0);
+        const bool needsMount =
+            failure == Failure::FullDisk || (failure == Failure::ReadOnlyFolder && ::geteuid() == 0);
         if (needsMount) {
             if (!mountsArePrivate)
                 return {false, whyNoMounts};
@@ -192,9 +193,12 @@ private slots:
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("read-only folder") << Failure::ReadOnlyFolder << "table" << "table.csv cannot be written";
-        QTest::newRow("full disk") << Failure::FullDisk << "table" << "No space left on device";
-        QTest::newRow("write cut off") << Failure::WriteCutOff << "table" << "table.csv cannot be written";
+        QTest::newRow("read-only folder") << Failure::ReadOnlyFolder << "table"
+                                          << "table.csv cannot be written";
+        QTest::newRow("full disk") << Failure::FullDisk << "table"
+                                   << "No space left on device";
+        QTest::newRow("write cut off") << Failure::WriteCutOff << "table"
+                                       << "table.csv cannot be written";
         QTest::newRow("name too long") << Failure::NameTooLong << QString(300, 'x') << "does not accept the file name";
     }
 

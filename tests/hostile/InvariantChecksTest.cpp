@@ -29,10 +29,10 @@ TEST(InvariantChecks, PatternShapeAndRounding)
         {"2.540E+00", 2.5404, NumberPattern::Sci3, true},
         {"1.798E+308", DBL_MAX, NumberPattern::Sci3, true},
         {"0.000E+00", 0.0, NumberPattern::Sci3, true},
-        {"1.001E-03", 0.001, NumberPattern::Sci3, false},    // not the nearest rounding
-        {"1.000E-3", 0.001, NumberPattern::Sci3, false},     // one exponent digit
-        {"10.00E-04", 0.001, NumberPattern::Sci3, false},    // two leading digits
-        {"-0.000E+00", -0.0, NumberPattern::Sci3, false},    // a signed zero
+        {"1.001E-03", 0.001, NumberPattern::Sci3, false},       // not the nearest rounding
+        {"1.000E-3", 0.001, NumberPattern::Sci3, false},        // one exponent digit
+        {"10.00E-04", 0.001, NumberPattern::Sci3, false},       // two leading digits
+        {"-0.000E+00", -0.0, NumberPattern::Sci3, false},       // a signed zero
         {"1.0000E-01", 0.1, NumberPattern::Sci4Blank1, false},  // the blank is missing
         {" 1.0000E-01", 0.1, NumberPattern::Sci4Blank1, true},
         {"   1.000E+00", 1.0, NumberPattern::Sci3Blank3, true},
@@ -100,12 +100,10 @@ TEST_F(LoadedTableChecks, UnrestrictedRulesCatchBrokenTables)
     const MaterialTable sound = loadedTestium();
     ASSERT_EQ(CheckUnrestrictedTable(sound), "");
     const std::function<void(MaterialTable&)> breakages[] = {
-        [](MaterialTable& t) { t.TotalStp[40] = INFINITY; },
-        [](MaterialTable& t) { t.Energy[41] = t.Energy[40]; },
-        [](MaterialTable& t) { t.CsdaRange[3] = 1; },
-        [](MaterialTable& t) { t.ListLines[9] = " 1.000E-03"; },
+        [](MaterialTable& t) { t.TotalStp[40] = INFINITY; }, [](MaterialTable& t) { t.Energy[41] = t.Energy[40]; },
+        [](MaterialTable& t) { t.CsdaRange[3] = 1; },        [](MaterialTable& t) { t.ListLines[9] = " 1.000E-03"; },
         [](MaterialTable& t) { t.ListLines[9][2] = '7'; },  // a digit that is not the row's
-        [](MaterialTable& t) { t.Energy[97] = 500; },      // lookups above 500 MeV must be refused
+        [](MaterialTable& t) { t.Energy[97] = 500; },  // lookups above 500 MeV must be refused
     };
     for (const auto& breakage : breakages) {
         MaterialTable broken = sound;

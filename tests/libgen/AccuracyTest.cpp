@@ -16,7 +16,7 @@
 namespace reference {
 // Names the material in test output instead of dumping bytes.
 void PrintTo(const Table& table, std::ostream* os) { *os << table.material; }
-} // namespace reference
+}  // namespace reference
 
 namespace {
 
@@ -29,15 +29,17 @@ constexpr double TotalTolerance = 0.1;
 constexpr double RadiativeTolerance = 0.3;
 constexpr double CsdaRangeTolerance = 0.2;
 constexpr double YieldTolerance = 0.5;
-constexpr double YieldToleranceBelow15keV = 1.0; // at 10 and 12.5 keV
+constexpr double YieldToleranceBelow15keV = 1.0;  // at 10 and 12.5 keV
 constexpr double DeltaTolerance = 1.0;
-constexpr double DeltaAbsoluteTolerance = 0.005; // where delta < 0.5
+constexpr double DeltaAbsoluteTolerance = 0.005;  // where delta < 0.5
 
 double PercentOff(double computed, double published) { return 100.0 * (computed / published - 1.0); }
 
-const UnrestrictedRow* RowAt(const libgen::MaterialTables& tables, double energy) {
+const UnrestrictedRow* RowAt(const libgen::MaterialTables& tables, double energy)
+{
     for (const UnrestrictedRow& row : tables.unrestricted)
-        if (std::abs(row.energy / energy - 1.0) < 1e-9) return &row;
+        if (std::abs(row.energy / energy - 1.0) < 1e-9)
+            return &row;
     return nullptr;
 }
 
@@ -49,7 +51,8 @@ struct Worst {
 
 class EstarAccuracy : public ::testing::TestWithParam<reference::Table> {};
 
-TEST_P(EstarAccuracy, EveryRowWithinTolerance) {
+TEST_P(EstarAccuracy, EveryRowWithinTolerance)
+{
     const reference::Table& ref = GetParam();
     const auto tables = ComputeMaterialTables(TestCatalogue(), LibraryMaterial(ref.material));
     Worst worst;
@@ -66,8 +69,7 @@ TEST_P(EstarAccuracy, EveryRowWithinTolerance) {
         EXPECT_LE(std::abs(radiative), RadiativeTolerance) << "radiative";
         EXPECT_LE(std::abs(total), TotalTolerance) << "total";
         EXPECT_LE(std::abs(range), CsdaRangeTolerance) << "csda range";
-        EXPECT_LE(std::abs(yield), r.energy < 0.015 ? YieldToleranceBelow15keV : YieldTolerance)
-            << "radiation yield";
+        EXPECT_LE(std::abs(yield), r.energy < 0.015 ? YieldToleranceBelow15keV : YieldTolerance) << "radiation yield";
         if (r.delta < 0.5) {
             EXPECT_NEAR(row->delta, r.delta, DeltaAbsoluteTolerance) << "delta";
             worst.Note(worst.delta, (row->delta - r.delta) / DeltaAbsoluteTolerance * DeltaTolerance);
@@ -92,7 +94,8 @@ TEST_P(EstarAccuracy, EveryRowWithinTolerance) {
 INSTANTIATE_TEST_SUITE_P(Library, EstarAccuracy, ::testing::ValuesIn(reference::EstarTables),
                          [](const auto& info) { return std::string(info.param.material); });
 
-TEST(Icru90Accuracy, AirBelow10keV) {
+TEST(Icru90Accuracy, AirBelow10keV)
+{
     const auto tables = ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Air"));
     for (const reference::Row& r : reference::Icru90AirBelow10keV) {
         SCOPED_TRACE("air at " + std::to_string(r.energy) + " MeV");
@@ -106,4 +109,4 @@ TEST(Icru90Accuracy, AirBelow10keV) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -23,24 +23,28 @@ using libgen::RunCommandLine;
 
 class CommandLine : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::temp_directory_path() / ("esp-libgen-test-" + std::string(info->name()));
         fs::remove_all(folder_);
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    int Run(std::vector<std::string> args) {
+    int Run(std::vector<std::string> args)
+    {
         args.push_back(folder_.string());
         out_.str({});
         err_.str({});
         return RunCommandLine(args, LIBGEN_CATALOGUE, out_, err_);
     }
 
-    static std::vector<std::string> Lines(const fs::path& file) {
+    static std::vector<std::string> Lines(const fs::path& file)
+    {
         std::ifstream in(file, std::ios::binary);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         return lines;
     }
 
@@ -48,7 +52,8 @@ protected:
     std::ostringstream out_, err_;
 };
 
-TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing) {
+TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing)
+{
     const std::vector<std::string> base = {"material", "--name", "Test", "--density", "1"};
     struct Case {
         std::vector<std::string> extra;
@@ -76,23 +81,24 @@ TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing) {
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
         EXPECT_FALSE(fs::exists(folder_));
     }
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"material", "--name", "Test", "--density", "-1", "--formula", "H2O"},
-             {"material", "--name", "Test", "--density", "abc", "--formula", "H2O"},
-             {"material", "--name", "a/b", "--density", "1", "--formula", "H2O"},
-             {"material", "--density", "1", "--formula", "H2O"},
-             {"tables"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"material", "--name", "Test", "--density", "-1", "--formula", "H2O"},
+                                               {"material", "--name", "Test", "--density", "abc", "--formula", "H2O"},
+                                               {"material", "--name", "a/b", "--density", "1", "--formula", "H2O"},
+                                               {"material", "--density", "1", "--formula", "H2O"},
+                                               {"tables"}}) {
         EXPECT_EQ(Run(args), libgen::ExitBadInput) << args[0];
         EXPECT_FALSE(fs::exists(folder_));
     }
     EXPECT_NE(err_.str().find("unknown command"), std::string::npos);
 }
 
-TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater) {
+TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater)
+{
     // Water given by formula with the library's density and I: the mass
     // fractions from atomic weights differ from the catalogue's by 4e-6.
-    ASSERT_EQ(Run({"material", "--name", "My water", "--density", "1", "--formula", "H2O",
-                   "--mean-excitation-energy", "75", "--state", "liquid"}),
+    ASSERT_EQ(Run({"material", "--name", "My water", "--density", "1", "--formula", "H2O", "--mean-excitation-energy",
+                   "75", "--state", "liquid"}),
               libgen::ExitSuccess)
         << err_.str();
     const auto stc = Lines(folder_ / "STC" / "My water.stc");
@@ -116,7 +122,8 @@ TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater) {
     }
 }
 
-TEST_F(CommandLine, DefaultsAndCutoff) {
+TEST_F(CommandLine, DefaultsAndCutoff)
+{
     // Without I the Bragg rule applies; a cut-off of 1 keV lowers L/rho.
     ASSERT_EQ(Run({"material", "--name", "Lif", "--density", "2.635", "--fractions", "Li:0.267585,F:0.732415",
                    "--cutoff", "1"}),
@@ -129,10 +136,10 @@ TEST_F(CommandLine, DefaultsAndCutoff) {
     ASSERT_EQ(rsc.size(), 86u);
     EXPECT_NE(rsc[2].find("Solid  Lif"), std::string::npos);
     EXPECT_NE(rsc[2].find("cut-off 1 keV"), std::string::npos);
-    std::istringstream row(rsc[4]); // 10 keV, already above twice the cut-off
+    std::istringstream row(rsc[4]);  // 10 keV, already above twice the cut-off
     double energy = 0, collision = 0, restricted = 0;
     row >> energy >> collision >> restricted;
     EXPECT_LT(restricted, collision);
 }
 
-} // namespace
+}  // namespace

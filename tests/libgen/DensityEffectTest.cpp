@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<double, 5> Energies = {0.001, 0.05, 0.5, 5.0, 500.0}; // MeV
+constexpr std::array<double, 5> Energies = {0.001, 0.05, 0.5, 5.0, 500.0};  // MeV
 
 struct Expected {
     const char* material;
@@ -48,7 +48,8 @@ constexpr std::array<Expected, 18> Published = {{
 // The library's tolerance: 1 %, or 0.005 absolute where delta is below 0.5.
 double Allowed(double published) { return published < 0.5 ? 0.005 : 0.01 * published; }
 
-TEST(DensityEffect, MatchesPublishedExactMethod) {
+TEST(DensityEffect, MatchesPublishedExactMethod)
+{
     for (const Expected& e : Published) {
         const libgen::DensityEffect delta(TestCatalogue(), LibraryMaterial(e.material));
         for (std::size_t i = 0; i < Energies.size(); ++i) {
@@ -58,39 +59,42 @@ TEST(DensityEffect, MatchesPublishedExactMethod) {
     }
 }
 
-TEST(DensityEffect, InsulatorIsZeroBelowThresholdAndConductorIsNot) {
+TEST(DensityEffect, InsulatorIsZeroBelowThresholdAndConductorIsNot)
+{
     // Exact zeros and signs, which the tolerance above would not see.
     const libgen::DensityEffect water(TestCatalogue(), LibraryMaterial("Water"));
     const libgen::DensityEffect copper(TestCatalogue(), LibraryMaterial("Copper"));
     EXPECT_EQ(water(0.1), 0.0);
     EXPECT_GT(water(1.0), 0.0);
     EXPECT_GT(copper(0.001), 0.0);
-    EXPECT_GT(copper(0.0011), copper(0.001)); // grows with energy from the first tabulated row
+    EXPECT_GT(copper(0.0011), copper(0.001));  // grows with energy from the first tabulated row
 }
 
-TEST(DensityEffect, AdjustmentFactorMatchesSternheimerBergerSeltzer1984) {
+TEST(DensityEffect, AdjustmentFactorMatchesSternheimerBergerSeltzer1984)
+{
     // The factor that scales the binding energies so that the oscillators
     // give the material's I; a check of the shell and conduction data.
     struct Case {
         const char* material;
         double factor;
     };
-    for (const Case& c : {Case{"Water", 2.203}, Case{"Iron", 2.504}, Case{"Gold", 1.926},
-                          Case{"Uranium", 1.447}, Case{"Boron oxide", 2.446}}) {
+    for (const Case& c : {Case{"Water", 2.203}, Case{"Iron", 2.504}, Case{"Gold", 1.926}, Case{"Uranium", 1.447},
+                          Case{"Boron oxide", 2.446}}) {
         const libgen::DensityEffect delta(TestCatalogue(), LibraryMaterial(c.material));
         EXPECT_NEAR(delta.AdjustmentFactor(), c.factor, 0.004) << c.material;
     }
 }
 
-TEST(DensityEffect, HighEnergyLimit) {
+TEST(DensityEffect, HighEnergyLimit)
+{
     // Far above the last resonance delta = 2 ln(plasma energy / I) + 2 ln(beta gamma) - 1.
     const libgen::Material water = LibraryMaterial("Water");
     const libgen::DensityEffect delta(TestCatalogue(), water);
-    const double t = 1.0e5; // MeV
+    const double t = 1.0e5;  // MeV
     const double tau = t / 0.51099895;
     const double expected =
         2.0 * std::log(delta.PlasmaEnergyEv() / water.meanExcitationEnergyEv) + std::log(tau * (tau + 2.0)) - 1.0;
     EXPECT_NEAR(delta(t), expected, 1e-6);
 }
 
-} // namespace
+}  // namespace

@@ -13,23 +13,26 @@ using namespace libgen;
 // Steps like those of the library grid (ratios 1.14 to 1.33).
 const std::vector<double> Coarse = {0.001, 0.00125, 0.0015, 0.002, 0.0025};
 
-TEST(RefineLogGrid, KeepsCoarseEnergiesAtFixedIndicesAndStepsEvenlyInLog) {
+TEST(RefineLogGrid, KeepsCoarseEnergiesAtFixedIndicesAndStepsEvenlyInLog)
+{
     const auto fine = RefineLogGrid(Coarse, 4);
     ASSERT_EQ(fine.size(), (Coarse.size() - 1) * 4 + 1);
-    for (std::size_t k = 0; k < Coarse.size(); ++k) EXPECT_EQ(fine[k * 4], Coarse[k]);
+    for (std::size_t k = 0; k < Coarse.size(); ++k)
+        EXPECT_EQ(fine[k * 4], Coarse[k]);
     const double step = std::log(fine[2] / fine[1]);
     EXPECT_NEAR(std::log(fine[1] / fine[0]), step, 1e-12);
     EXPECT_NEAR(std::log(fine[4] / fine[3]), step, 1e-12);
 }
 
-TEST(RunningLogIntegral, ExactForCubicsInLogAndAccurateForPowers) {
+TEST(RunningLogIntegral, ExactForCubicsInLogAndAccurateForPowers)
+{
     const auto fine = RefineLogGrid(Coarse, 4);
     const double u0 = std::log(Coarse.front());
     std::vector<double> cubic, power;
     for (double t : fine) {
         const double u = std::log(t) - u0;
         cubic.push_back(1.0 + u - 2.0 * u * u + 3.0 * u * u * u);
-        power.push_back(std::pow(t, 1.8)); // the shape of T / S(T) at low energies
+        power.push_back(std::pow(t, 1.8));  // the shape of T / S(T) at low energies
     }
     const auto cubicIntegral = RunningLogIntegral(fine, cubic, 4);
     const auto powerIntegral = RunningLogIntegral(fine, power, 4);
@@ -43,10 +46,11 @@ TEST(RunningLogIntegral, ExactForCubicsInLogAndAccurateForPowers) {
     }
 }
 
-TEST(RunningLogIntegral, RefusesOddStepsAndMismatchedValues) {
+TEST(RunningLogIntegral, RefusesOddStepsAndMismatchedValues)
+{
     EXPECT_THROW(RefineLogGrid(Coarse, 3), std::invalid_argument);
     const auto fine = RefineLogGrid(Coarse, 2);
     EXPECT_THROW(RunningLogIntegral(fine, std::vector<double>(fine.size() - 1, 1.0), 2), std::invalid_argument);
 }
 
-} // namespace
+}  // namespace

@@ -17,28 +17,33 @@ namespace {
 namespace fs = std::filesystem;
 
 // 1 keV to 1000 MeV: 1, 1.25, 1.5, 1.75, 2, 2.5 ... 5.5, 6, 7, 8, 9 per decade.
-std::vector<double> ExpectedGrid(double firstDecade) {
+std::vector<double> ExpectedGrid(double firstDecade)
+{
     const double perDecade[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9};
     std::vector<double> grid;
     for (double decade = firstDecade; decade < 999.0; decade *= 10.0)
-        for (double m : perDecade) grid.push_back(m * decade);
+        for (double m : perDecade)
+            grid.push_back(m * decade);
     grid.push_back(1000.0);
     return grid;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension) {
+std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension)
+{
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == extension) names.push_back(entry.path().filename().string());
+        if (entry.path().extension() == extension)
+            names.push_back(entry.path().filename().string());
     return names;
 }
 
 class GeneratedLibrary : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         previous_ = fs::current_path();
         ASSERT_TRUE(fs::is_directory(ESP_LIBRARY_DIR)) << "the build did not generate the library";
-        fs::current_path(ESP_LIBRARY_DIR); // the program runs from the library's folder
+        fs::current_path(ESP_LIBRARY_DIR);  // the program runs from the library's folder
     }
     void TearDown() override { fs::current_path(previous_); }
 
@@ -46,7 +51,8 @@ private:
     fs::path previous_;
 };
 
-TEST_F(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference) {
+TEST_F(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference)
+{
     EXPECT_TRUE(fs::is_regular_file("RSC/Air.rsc"));
     EXPECT_TRUE(fs::is_regular_file("STC/Water.stc"));
     EXPECT_TRUE(fs::is_regular_file("RSC/Water.rsc"));
@@ -61,7 +67,8 @@ TEST_F(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference) {
     }
 }
 
-TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid) {
+TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
+{
     const std::vector<double> grid = ExpectedGrid(0.001);
     ASSERT_EQ(grid.size(), 97u);
     for (const char* folder : {"STP", "STC"}) {
@@ -86,7 +93,8 @@ TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid) {
     }
 }
 
-TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid) {
+TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
+{
     const std::vector<double> grid = ExpectedGrid(0.01);
     ASSERT_EQ(grid.size(), 81u);
     AirReference air;
@@ -106,7 +114,7 @@ TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid) {
             table.FilePath = path;
             const RestrictedLoadOutcome load = LoadRestrictedTable(table, air);
             ASSERT_TRUE(load.ok) << load.message;
-            EXPECT_TRUE(load.message.empty()) << load.message; // no warning: same grid as air
+            EXPECT_TRUE(load.message.empty()) << load.message;  // no warning: same grid as air
             EXPECT_EQ(load.elementLayout, elements);
             if (elements) {
                 EXPECT_EQ(table.MaterialName, stem);
@@ -119,13 +127,15 @@ TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid) {
     }
 }
 
-TEST_F(GeneratedLibrary, AirIsItsOwnReference) {
+TEST_F(GeneratedLibrary, AirIsItsOwnReference)
+{
     AirReference air;
     ASSERT_TRUE(LoadAirReference(air).ok);
     MaterialTable table;
     table.FilePath = "RSC\\Air.rsc";
     ASSERT_TRUE(LoadRestrictedTable(table, air).ok);
-    for (int r = 1; r <= RestrictedRows; ++r) EXPECT_EQ(table.MedAirRatio[r], 1.0) << r;
+    for (int r = 1; r <= RestrictedRows; ++r)
+        EXPECT_EQ(table.MedAirRatio[r], 1.0) << r;
 }
 
-} // namespace
+}  // namespace

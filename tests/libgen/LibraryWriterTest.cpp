@@ -13,13 +13,15 @@ namespace {
 using namespace libgen;
 
 // Splits on CR LF and fails on any bare LF or CR.
-std::vector<std::string> CrlfLines(const std::string& text) {
+std::vector<std::string> CrlfLines(const std::string& text)
+{
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);
         EXPECT_NE(end, std::string::npos) << "text does not end with CR LF";
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         const std::string line = text.substr(start, end - start);
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "stray line end in: " << line;
         lines.push_back(line);
@@ -28,14 +30,17 @@ std::vector<std::string> CrlfLines(const std::string& text) {
     return lines;
 }
 
-std::vector<std::string> Tokens(const std::string& line) {
+std::vector<std::string> Tokens(const std::string& line)
+{
     std::istringstream in(line);
     std::vector<std::string> tokens;
-    for (std::string t; in >> t;) tokens.push_back(t);
+    for (std::string t; in >> t;)
+        tokens.push_back(t);
     return tokens;
 }
 
-TEST(FormatTableNumber, SixSignificantDigitsWithSignedExponent) {
+TEST(FormatTableNumber, SixSignificantDigitsWithSignedExponent)
+{
     EXPECT_EQ(FormatTableNumber(0.01), "1.00000E-02");
     EXPECT_EQ(FormatTableNumber(22.5644449), "2.25644E+01");
     EXPECT_EQ(FormatTableNumber(1000.0), "1.00000E+03");
@@ -43,7 +48,8 @@ TEST(FormatTableNumber, SixSignificantDigitsWithSignedExponent) {
     EXPECT_EQ(FormatTableNumber(2.718281828), "2.71828E+00");
 }
 
-TEST(FileNameProblem, RefusesCharactersFileSystemsReject) {
+TEST(FileNameProblem, RefusesCharactersFileSystemsReject)
+{
     for (const char* good : {"Water", "A-150 tissue-equivalent plastic", "Bone cortical (ICRP)", "1-Butene"})
         EXPECT_EQ(FileNameProblem(good), "") << good;
     for (const char* bad : {"", "a/b", "a\\b", "a:b", "a,b", "a*b", "a?b", " Water", "Water ", "Water.", "a\tb"})
@@ -52,7 +58,8 @@ TEST(FileNameProblem, RefusesCharactersFileSystemsReject) {
 
 class FileLayouts : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         iron_ = LibraryMaterial("Iron");
         water_ = LibraryMaterial("Water");
         ironTables_ = ComputeMaterialTables(TestCatalogue(), iron_);
@@ -62,11 +69,12 @@ protected:
     static inline MaterialTables ironTables_, waterTables_;
 };
 
-TEST_F(FileLayouts, UnrestrictedFile) {
+TEST_F(FileLayouts, UnrestrictedFile)
+{
     const auto lines = CrlfLines(UnrestrictedFileText(water_, waterTables_));
     ASSERT_EQ(lines.size(), 10u + 97u);
     EXPECT_EQ(lines[0], "Electrons in  Water");
-    EXPECT_EQ(Tokens(lines[3]), (std::vector<std::string>{"1", "75"})); // density and I alone on line 4
+    EXPECT_EQ(Tokens(lines[3]), (std::vector<std::string>{"1", "75"}));  // density and I alone on line 4
     for (int r = 0; r < 97; ++r) {
         const auto t = Tokens(lines[10 + r]);
         ASSERT_EQ(t.size(), r < 16 ? 5u : 7u) << "row " << r + 1;
@@ -76,22 +84,26 @@ TEST_F(FileLayouts, UnrestrictedFile) {
     EXPECT_EQ(Tokens(lines[10 + 16])[4], FormatTableNumber(waterTables_.unrestricted[16].csdaRange));
 }
 
-TEST_F(FileLayouts, RestrictedElementFile) {
+TEST_F(FileLayouts, RestrictedElementFile)
+{
     const auto lines = CrlfLines(RestrictedFileText(TestCatalogue(), iron_, ironTables_));
     ASSERT_EQ(lines.size(), 9u + 81u + 1u);
     EXPECT_EQ(lines[4], DescriptionLine(iron_, LibraryCutoffMeV));
     EXPECT_EQ(lines[4], "Solid  Iron  density 7.874 g/cm3  I = 286 eV  cut-off 10 keV");
-    for (int r = 0; r < 81; ++r) ASSERT_EQ(Tokens(lines[9 + r]).size(), 3u) << "row " << r + 1;
+    for (int r = 0; r < 81; ++r)
+        ASSERT_EQ(Tokens(lines[9 + r]).size(), 3u) << "row " << r + 1;
     EXPECT_EQ(lines.back(), "26 Iron 55.845");
 }
 
-TEST_F(FileLayouts, RestrictedCompoundFile) {
+TEST_F(FileLayouts, RestrictedCompoundFile)
+{
     const auto lines = CrlfLines(RestrictedFileText(TestCatalogue(), water_, waterTables_));
     ASSERT_EQ(lines.size(), 4u + 81u + 1u);
     EXPECT_EQ(lines[2], "Liquid  Water  density 1 g/cm3  I = 75 eV  cut-off 10 keV");
-    EXPECT_EQ(Tokens(lines[4]), (std::vector<std::string>{"1.00000E-02", FormatTableNumber(waterTables_.restricted[0].collision),
-                                                          FormatTableNumber(waterTables_.restricted[0].restricted)}));
+    EXPECT_EQ(Tokens(lines[4]),
+              (std::vector<std::string>{"1.00000E-02", FormatTableNumber(waterTables_.restricted[0].collision),
+                                        FormatTableNumber(waterTables_.restricted[0].restricted)}));
     EXPECT_EQ(Tokens(lines.back()).size(), 1u);
 }
 
-} // namespace
+}  // namespace

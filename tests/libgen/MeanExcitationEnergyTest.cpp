@@ -9,7 +9,8 @@ namespace {
 
 using namespace libgen;
 
-TEST(BraggMeanExcitationEnergy, ReproducesPublishedBraggValues) {
+TEST(BraggMeanExcitationEnergy, ReproducesPublishedBraggValues)
+{
     struct Case {
         const char* material;
         bool gas;
@@ -27,7 +28,8 @@ TEST(BraggMeanExcitationEnergy, ReproducesPublishedBraggValues) {
     }
 }
 
-TEST(BraggMeanExcitationEnergy, ConstituentValuesDependOnPhase) {
+TEST(BraggMeanExcitationEnergy, ConstituentValuesDependOnPhase)
+{
     const Catalogue& cat = TestCatalogue();
     EXPECT_EQ(ConstituentMeanExcitationEnergyEv(cat.Element(8), false), 106.0);
     EXPECT_EQ(ConstituentMeanExcitationEnergyEv(cat.Element(8), true), 97.0);
@@ -37,4 +39,4 @@ TEST(BraggMeanExcitationEnergy, ConstituentValuesDependOnPhase) {
     EXPECT_EQ(BraggMeanExcitationEnergyEv(cat, {{79, 1.0}}, false), 790.0);
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,8 @@ namespace {
 
 using namespace libgen;
 
-TEST(RadiativeStoppingPower, ReproducesTabulatedValuesAndInterpolatesBetweenThem) {
+TEST(RadiativeStoppingPower, ReproducesTabulatedValuesAndInterpolatesBetweenThem)
+{
     const ElementCurve& gold = TestCatalogue().Radiative(79);
     for (std::size_t i = 0; i < gold.energies.size(); i += 7)
         EXPECT_NEAR(ElementRadiativeStoppingPower(TestCatalogue(), 79, gold.energies[i]), gold.values[i],
@@ -23,7 +24,8 @@ TEST(RadiativeStoppingPower, ReproducesTabulatedValuesAndInterpolatesBetweenThem
     EXPECT_LT(s, std::max(gold.values[30], gold.values[31]));
 }
 
-TEST(RadiativeStoppingPower, LowEnergyExtensionJoinsTheTableAndFalls) {
+TEST(RadiativeStoppingPower, LowEnergyExtensionJoinsTheTableAndFalls)
+{
     for (int z : {1, 8, 29, 79, 98}) {
         const ElementCurve& table = TestCatalogue().Radiative(z);
         const double first = table.energies.front();
@@ -33,7 +35,8 @@ TEST(RadiativeStoppingPower, LowEnergyExtensionJoinsTheTableAndFalls) {
     }
 }
 
-TEST(RadiativeStoppingPower, CompoundIsMassWeightedSumOfElements) {
+TEST(RadiativeStoppingPower, CompoundIsMassWeightedSumOfElements)
+{
     const Material water = LibraryMaterial("Water");
     const RadiativeStoppingPower s(TestCatalogue(), water);
     for (double t : {0.002, 0.0125, 1.0, 700.0}) {
@@ -44,4 +47,4 @@ TEST(RadiativeStoppingPower, CompoundIsMassWeightedSumOfElements) {
     }
 }
 
-} // namespace
+}  // namespace

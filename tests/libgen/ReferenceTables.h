@@ -21,7 +21,7 @@ struct Row {
 };
 
 struct Table {
-    std::string_view material; // the library's name of the material
+    std::string_view material;  // the library's name of the material
     std::span<const Row> rows;
 };
 
@@ -462,4 +462,4 @@ inline constexpr std::array<Row, 8> Icru90AirBelow10keV{{
     {0.008, 2.344E+01, 3.858E-03, 2.345E+01, 1.950E-04, 8.983E-05, 0.000E+00},
 }};
 
-} // namespace reference
+}  // namespace reference

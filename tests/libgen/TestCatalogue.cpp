@@ -6,14 +6,17 @@
 
 #include <stdexcept>
 
-const libgen::Catalogue& TestCatalogue() {
+const libgen::Catalogue& TestCatalogue()
+{
     static const libgen::Catalogue catalogue = libgen::Catalogue::Load(LIBGEN_CATALOGUE);
     return catalogue;
 }
 
-libgen::Material LibraryMaterial(std::string_view name) {
+libgen::Material LibraryMaterial(std::string_view name)
+{
     for (const libgen::Material& m : libgen::LibraryMaterials(TestCatalogue()))
-        if (m.name == name) return m;
+        if (m.name == name)
+            return m;
     ADD_FAILURE() << "no material named " << name;
     throw std::runtime_error("no material named " + std::string(name));
 }

@@ -1,11 +1,11 @@
 // The main menu: its frame, picture, banner and buttons, the end of the
 // program, and the reference window it opens.
 
+#include "shell/Form6.h"
 #include "shell/AppTitle.h"
 #include "shell/DesignControls.h"
 #include "shell/Fonts.h"
 #include "shell/Form3.h"
-#include "shell/Form6.h"
 #include "shell/ProcessEnd.h"
 #include "shell/Twips.h"
 #include "shell/WindowRegistry.h"
@@ -78,11 +78,14 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("twips");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("Command1") << "Command1" << "Mass stopping power" << QRect(840, 3960, 3975, 855) << "";
-        QTest::newRow("Command2") << "Command2" << "Restricted mass collision stopping power"
-                                  << QRect(840, 5040, 3975, 855) << "";
-        QTest::newRow("Command3") << "Command3" << "Exit" << QRect(840, 6960, 1200, 600) << " bye ";
-        QTest::newRow("Command4") << "Command4" << "Data sources, Reference" << QRect(840, 6120, 3975, 615) << "";
+        QTest::newRow("Command1") << "Command1"
+                                  << "Mass stopping power" << QRect(840, 3960, 3975, 855) << "";
+        QTest::newRow("Command2") << "Command2"
+                                  << "Restricted mass collision stopping power" << QRect(840, 5040, 3975, 855) << "";
+        QTest::newRow("Command3") << "Command3"
+                                  << "Exit" << QRect(840, 6960, 1200, 600) << " bye ";
+        QTest::newRow("Command4") << "Command4"
+                                  << "Data sources, Reference" << QRect(840, 6120, 3975, 615) << "";
     }
     void buttons()
     {

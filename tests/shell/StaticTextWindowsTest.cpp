@@ -40,8 +40,8 @@ class StaticTextWindowsTest : public QObject {
 
     void addText(const char* window, const QString& text, double points, const QColor& colour, QRect twips)
     {
-        QTest::addRow("%s: %s", window, qPrintable(text)) << QString::fromLatin1(window) << text << points << colour
-                                                          << twips;
+        QTest::addRow("%s: %s", window, qPrintable(text))
+            << QString::fromLatin1(window) << text << points << colour << twips;
     }
 
 private slots:
@@ -53,8 +53,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("twips");
-        QTest::newRow("Form3") << "Form3" << "    Data reference" << QSize(10260, 4515);
-        QTest::newRow("Form4") << "Form4" << "   Meaning of the term" << QSize(10260, 6210);
+        QTest::newRow("Form3") << "Form3"
+                               << "    Data reference" << QSize(10260, 4515);
+        QTest::newRow("Form4") << "Form4"
+                               << "   Meaning of the term" << QSize(10260, 6210);
     }
     void frames()
     {
@@ -109,8 +111,8 @@ private slots:
                 Black, {720, 3480, 8595, 315});
         addText("Form4", "energy to a final energy.", 14.25, Black, {720, 3840, 2655, 315});
         addText("Form4", "radiation yield (bremsstrahlung efficiency)", 14.25, Blue, {360, 4440, 4665, 315});
-        addText("Form4", "the fraction of the initial energy of an electron that is converted to bremsstrahlung",
-                14.25, Black, {720, 4800, 9030, 315});
+        addText("Form4", "the fraction of the initial energy of an electron that is converted to bremsstrahlung", 14.25,
+                Black, {720, 4800, 9030, 315});
         addText("Form4", "energy as the electron slows down to rest.", 14.25, Black, {720, 5160, 4695, 315});
     }
     void texts()
@@ -181,8 +183,10 @@ private slots:
     {
         QTest::addColumn<QString>("closing");
         QTest::addColumn<QString>("other");
-        QTest::newRow("Form3") << "Form3" << "Form4";
-        QTest::newRow("Form4") << "Form4" << "Form3";
+        QTest::newRow("Form3") << "Form3"
+                               << "Form4";
+        QTest::newRow("Form4") << "Form4"
+                               << "Form3";
     }
     void closeHidesItsOwnWindowOnly()
     {

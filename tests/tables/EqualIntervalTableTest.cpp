@@ -56,15 +56,15 @@ TEST_F(EqualIntervalBuild, RowCountsAndEnergies)
         double first, last;
         const char* reachedEnd;  // "" when the end is kept
     } cases[] = {
-        {"0.1", "10", "0.1", 100, 0.1, 10, ""},           // the window's defaults
-        {"0.1", "0.3", "0.1", 3, 0.1, 0.3, ""},           // exact in keV, one row short in MeV
-        {"2", "2", "0.5", 1, 2, 2, ""},                   // end = start
-        {"1", "0.5", "-0.1", 6, 1, 0.5, ""},              // descending
-        {"1", "2", "-0.1", 0, 0, 0, ""},                  // negative interval upwards: no rows
-        {"0.5", "0.1", "0.1", 0, 0, 0, ""},               // end below start: no rows
-        {"0.1", "10", "0.001", 5001, 0.1, 5.1, "5.1"},    // 9900 intervals asked for
-        {"0.1", "5.1", "0.001", 5001, 0.1, 5.1, ""},      // exactly 5000 is kept
-        {" 1 E0 MeV", "3abc", "1,5", 3, 1, 3, ""},        // fields read as typed numbers
+        {"0.1", "10", "0.1", 100, 0.1, 10, ""},         // the window's defaults
+        {"0.1", "0.3", "0.1", 3, 0.1, 0.3, ""},         // exact in keV, one row short in MeV
+        {"2", "2", "0.5", 1, 2, 2, ""},                 // end = start
+        {"1", "0.5", "-0.1", 6, 1, 0.5, ""},            // descending
+        {"1", "2", "-0.1", 0, 0, 0, ""},                // negative interval upwards: no rows
+        {"0.5", "0.1", "0.1", 0, 0, 0, ""},             // end below start: no rows
+        {"0.1", "10", "0.001", 5001, 0.1, 5.1, "5.1"},  // 9900 intervals asked for
+        {"0.1", "5.1", "0.001", 5001, 0.1, 5.1, ""},    // exactly 5000 is kept
+        {" 1 E0 MeV", "3abc", "1,5", 3, 1, 3, ""},      // fields read as typed numbers
     };
     for (const auto& c : cases) {
         const std::string name = std::string(c.start) + " .. " + c.end + " by " + c.interval;
@@ -104,7 +104,8 @@ TEST_F(EqualIntervalBuild, EnergiesBelowRowOneExtrapolateAlongRowsOneAndTwo)
     ASSERT_TRUE(prepared.request) << prepared.message;
     ASSERT_EQ(prepared.request->n, 2);
     // The straight log-log line through rows 1 and 2, in its power form.
-    const double slope = std::log(table.RadiativeStp[2] / table.RadiativeStp[1]) / std::log(table.Energy[2] / table.Energy[1]);
+    const double slope =
+        std::log(table.RadiativeStp[2] / table.RadiativeStp[1]) / std::log(table.Energy[2] / table.Energy[1]);
     for (int r = 0; r <= 2; ++r) {
         const double e = EqualIntervalEnergy(prepared.request->S, prepared.request->D, r);
         expectClose(built.Rows[r][1], collision(e), "collision at " + std::to_string(e));

@@ -159,10 +159,12 @@ private slots:
         QTest::addColumn<QRect>("list");
         QTest::addColumn<bool>("saveEnabled");
         QTest::addColumn<bool>("stoppingPowerOnlyLine");
-        QTest::newRow("Form5") << "Form5" << "Data Table (Unrestricted)" << TwipsSize(9435, 9030)
+        QTest::newRow("Form5") << "Form5"
+                               << "Data Table (Unrestricted)" << TwipsSize(9435, 9030)
                                << TwipsRect(5520, 960, 3735, 7860) << false << true;
-        QTest::newRow("Form11") << "Form11" << "Data Table" << TwipsSize(9480, 9315)
-                                << TwipsRect(5520, 1200, 3735, 7860) << true << false;
+        QTest::newRow("Form11") << "Form11"
+                                << "Data Table" << TwipsSize(9480, 9315) << TwipsRect(5520, 1200, 3735, 7860) << true
+                                << false;
     }
     void openingResetsTheWindow()
     {
@@ -227,28 +229,40 @@ private slots:
         QTest::addColumn<QStringList>("fields");  // start, end, interval
         QTest::addColumn<int>("rows");            // -1: refused, the list is left as it was
         QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("last");        // a prefix of the last line
-        QTest::addColumn<QString>("end");         // Text4 afterwards
-        QTest::addColumn<QString>("message");     // a part of the warning
+        QTest::addColumn<QString>("last");     // a prefix of the last line
+        QTest::addColumn<QString>("end");      // Text4 afterwards
+        QTest::addColumn<QString>("message");  // a part of the warning
         for (const QString form : {"Form5", "Form11"}) {
             const QByteArray f = form.toLatin1();
             const QString top = form == QLatin1String("Form5") ? "1.0000E+01  3.1623E+00  1.1000E-01"
-                                                                : "1.0000E+01  3.1623E+00  3.1849E+00";
-            const QString at51 = form == QLatin1String("Form5") ? "5.1000E+00  4.4281E+00  "
-                                                                 : "5.1000E+00  4.4281E+00  4.1693E+00";
-            QTest::newRow(f + " defaults") << form << QStringList{"0.1", "10", "0.1"} << 100 << firstLineAt01(form)
-                                           << top << "10" << "";
-            QTest::newRow(f + " clamped") << form << QStringList{"0.1", "10", "0.001"} << 5001 << firstLineAt01(form)
-                                          << at51 << "5.1" << "";
-            QTest::newRow(f + " end below start") << form << QStringList{"0.5", "0.1", "0.1"} << 0 << "" << ""
-                                                  << "0.1" << "";
-            QTest::newRow(f + " no interval") << form << QStringList{"0.1", "10", ""} << -1 << "" << "" << "10"
+                                                               : "1.0000E+01  3.1623E+00  3.1849E+00";
+            const QString at51 =
+                form == QLatin1String("Form5") ? "5.1000E+00  4.4281E+00  " : "5.1000E+00  4.4281E+00  4.1693E+00";
+            QTest::newRow(f + " defaults")
+                << form << QStringList{"0.1", "10", "0.1"} << 100 << firstLineAt01(form) << top << "10"
+                << "";
+            QTest::newRow(f + " clamped")
+                << form << QStringList{"0.1", "10", "0.001"} << 5001 << firstLineAt01(form) << at51 << "5.1"
+                << "";
+            QTest::newRow(f + " end below start") << form << QStringList{"0.5", "0.1", "0.1"} << 0 << ""
+                                                  << ""
+                                                  << "0.1"
+                                                  << "";
+            QTest::newRow(f + " no interval") << form << QStringList{"0.1", "10", ""} << -1 << ""
+                                              << ""
+                                              << "10"
                                               << " Input all column ";
-            QTest::newRow(f + " interval 0") << form << QStringList{"0.1", "10", "0"} << -1 << "" << "" << "10"
+            QTest::newRow(f + " interval 0") << form << QStringList{"0.1", "10", "0"} << -1 << ""
+                                             << ""
+                                             << "10"
                                              << "must not be 0";
-            QTest::newRow(f + " above the table") << form << QStringList{"10", "2000", "10"} << -1 << "" << ""
-                                                  << "2000" << "above the last tabulated energy of 1000 MeV";
-            QTest::newRow(f + " not above 0") << form << QStringList{"0", "10", "1"} << -1 << "" << "" << "10"
+            QTest::newRow(f + " above the table") << form << QStringList{"10", "2000", "10"} << -1 << ""
+                                                  << ""
+                                                  << "2000"
+                                                  << "above the last tabulated energy of 1000 MeV";
+            QTest::newRow(f + " not above 0") << form << QStringList{"0", "10", "1"} << -1 << ""
+                                              << ""
+                                              << "10"
                                               << "above 0 MeV";
         }
     }
@@ -314,8 +328,7 @@ private slots:
         QTest::addColumn<QByteArray>("firstRow");
         QTest::addColumn<QString>("confirmation");
         QTest::newRow("Form5") << "Form5" << QByteArray("MeV, Collision, Radiate")
-                               << QByteArray(" 1.0000E-01, 3.1623E+01, 1.1000E-02")
-                               << " Data was saved in csv format";
+                               << QByteArray(" 1.0000E-01, 3.1623E+01, 1.1000E-02") << " Data was saved in csv format";
         QTest::newRow("Form11") << "Form11" << QByteArray("MeV, Unrestricted, Restricted")
                                 << QByteArray(" 1.0000E-01, 3.1623E+01, 2.0095E+01")
                                 << " Data was saved in csv format ";
@@ -364,8 +377,7 @@ private slots:
         QVERIFY(window->Dir1->SetPath(folder->path()));
         QCOMPARE(window->File1->count(), 1);
         QListWidgetItem* item = window->File1->item(0);
-        QTest::mouseClick(window->File1->viewport(), Qt::LeftButton, {},
-                          window->File1->visualItemRect(item).center());
+        QTest::mouseClick(window->File1->viewport(), Qt::LeftButton, {}, window->File1->visualItemRect(item).center());
         QCOMPARE(window->Text2->text(), QStringLiteral("table1"));
         click(window->Command1);
         QVERIFY(readFile(inFolder("table1.csv")).startsWith("MeV, Unrestricted, Restricted\r\n"));
@@ -395,10 +407,14 @@ private slots:
         QTest::addColumn<QString>("message");
         for (const QString form : {"Form5", "Form11"}) {
             const QByteArray f = form.toLatin1();
-            QTest::newRow(f + " no name") << form << "" << "0.1" << false << " Input all column ";
-            QTest::newRow(f + " path as name") << form << "sub/table" << "0.1" << false << "is not a file name";
-            QTest::newRow(f + " interval 0") << form << "table" << "0" << false << "must not be 0";
-            QTest::newRow(f + " folder gone") << form << "table" << "0.1" << true << "cannot be written";
+            QTest::newRow(f + " no name") << form << ""
+                                          << "0.1" << false << " Input all column ";
+            QTest::newRow(f + " path as name") << form << "sub/table"
+                                               << "0.1" << false << "is not a file name";
+            QTest::newRow(f + " interval 0") << form << "table"
+                                             << "0" << false << "must not be 0";
+            QTest::newRow(f + " folder gone") << form << "table"
+                                              << "0.1" << true << "cannot be written";
         }
     }
     void refusedSavesWriteNothingAndKeepTheWindow()

@@ -20,21 +20,21 @@ struct Constituent {
 struct ElementData {
     int atomicNumber = 0;
     std::string symbol;
-    std::string name;  // capitalised English name, also the file name
-    std::string state; // Solid, Liquid or Gas
-    double atomicWeight = 0.0;          // g/mol
-    double density = 0.0;               // g/cm3
+    std::string name;           // capitalised English name, also the file name
+    std::string state;          // Solid, Liquid or Gas
+    double atomicWeight = 0.0;  // g/mol
+    double density = 0.0;       // g/cm3
     double meanExcitationEnergyEv = 0.0;
-    double zOverA = 0.0;                // mol/g
+    double zOverA = 0.0;  // mol/g
 };
 
 struct CompoundData {
-    std::string key;  // the source data set's name for the material
-    std::string name; // readable name, also the file name
+    std::string key;   // the source data set's name for the material
+    std::string name;  // readable name, also the file name
     std::string state;
     double density = 0.0;
     double meanExcitationEnergyEv = 0.0;
-    bool conductor = false; // metallic alloys and graphite
+    bool conductor = false;  // metallic alloys and graphite
     std::vector<Constituent> composition;
 };
 
@@ -80,12 +80,12 @@ private:
                            const std::string& valueColumn, std::vector<ElementCurve>& curves);
     void CheckComplete() const;
 
-    std::vector<ElementData> elements_;            // index Z - 1
+    std::vector<ElementData> elements_;  // index Z - 1
     std::vector<CompoundData> compounds_;
-    std::vector<std::vector<Subshell>> subshells_; // index Z - 1
-    std::vector<ConductionData> conduction_;       // index Z - 1
-    std::vector<ElementCurve> radiative_;          // index Z - 1
-    std::vector<ElementCurve> lowEnergyBrems_;     // index Z - 1
+    std::vector<std::vector<Subshell>> subshells_;  // index Z - 1
+    std::vector<ConductionData> conduction_;        // index Z - 1
+    std::vector<ElementCurve> radiative_;           // index Z - 1
+    std::vector<ElementCurve> lowEnergyBrems_;      // index Z - 1
 };
 
-} // namespace libgen
+}  // namespace libgen

@@ -6,17 +6,16 @@
 namespace libgen {
 
 struct CollisionParameters {
-    double zOverA = 0.0;                 // mol/g
+    double zOverA = 0.0;  // mol/g
     double meanExcitationEnergyEv = 0.0;
 };
 
-double CollisionStoppingPower(double kineticEnergyMeV, const CollisionParameters& material,
-                              double delta);
+double CollisionStoppingPower(double kineticEnergyMeV, const CollisionParameters& material, double delta);
 
 // Restricted to energy transfers below cutoffMeV; equal to the unrestricted
 // value where the kinetic energy is at most twice the cut-off (the Moller
 // cross section then has no transfers above the cut-off).
-double RestrictedCollisionStoppingPower(double kineticEnergyMeV, double cutoffMeV,
-                                        const CollisionParameters& material, double delta);
+double RestrictedCollisionStoppingPower(double kineticEnergyMeV, double cutoffMeV, const CollisionParameters& material,
+                                        double delta);
 
-} // namespace libgen
+}  // namespace libgen

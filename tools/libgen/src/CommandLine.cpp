@@ -37,8 +37,10 @@ struct ParsedArguments {
     std::string folder;
 };
 
-ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed) {
-    if (args.empty()) throw InputError("no command given");
+ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<std::string>& allowed)
+{
+    if (args.empty())
+        throw InputError("no command given");
     ParsedArguments parsed;
     parsed.command = args[0];
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -47,19 +49,23 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
             const std::string key = a.substr(2);
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
                 throw InputError("unknown option " + a + " for '" + parsed.command + "'");
-            if (i + 1 >= args.size()) throw InputError("option " + a + " needs a value");
-            if (!parsed.options.emplace(key, args[++i]).second) throw InputError("option " + a + " given twice");
+            if (i + 1 >= args.size())
+                throw InputError("option " + a + " needs a value");
+            if (!parsed.options.emplace(key, args[++i]).second)
+                throw InputError("option " + a + " given twice");
         } else if (parsed.folder.empty()) {
             parsed.folder = a;
         } else {
             throw InputError("more than one library folder given");
         }
     }
-    if (parsed.folder.empty()) throw InputError("no library folder given");
+    if (parsed.folder.empty())
+        throw InputError("no library folder given");
     return parsed;
 }
 
-double ParseNumber(const std::string& text, const std::string& what) {
+double ParseNumber(const std::string& text, const std::string& what)
+{
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
@@ -67,27 +73,36 @@ double ParseNumber(const std::string& text, const std::string& what) {
     return value;
 }
 
-std::optional<std::string> Option(const ParsedArguments& p, const std::string& key) {
+std::optional<std::string> Option(const ParsedArguments& p, const std::string& key)
+{
     const auto found = p.options.find(key);
-    if (found == p.options.end()) return std::nullopt;
+    if (found == p.options.end())
+        return std::nullopt;
     return found->second;
 }
 
-std::string Required(const ParsedArguments& p, const std::string& key) {
+std::string Required(const ParsedArguments& p, const std::string& key)
+{
     auto value = Option(p, key);
-    if (!value) throw InputError("option --" + key + " is required");
+    if (!value)
+        throw InputError("option --" + key + " is required");
     return *value;
 }
 
-std::string StateOf(const ParsedArguments& p, double density) {
+std::string StateOf(const ParsedArguments& p, double density)
+{
     const auto state = Option(p, "state");
     // Without a stated phase, a density below that of any condensed matter means a gas.
-    if (!state) return density < 0.01 ? "Gas" : "Solid";
+    if (!state)
+        return density < 0.01 ? "Gas" : "Solid";
     for (const char* s : {"Solid", "Liquid", "Gas"}) {
         std::string lower = s, given = *state;
-        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (auto& c : given) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (lower == given) return s;
+        for (auto& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (auto& c : given)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower == given)
+            return s;
     }
     throw InputError("state '" + *state + "' is not Solid, Liquid or Gas");
 }
@@ -98,39 +113,51 @@ struct CustomMaterial {
     double cutoffMeV = LibraryCutoffMeV;
 };
 
-std::vector<Constituent> ReadComposition(const ParsedArguments& p, const Catalogue& catalogue) {
+std::vector<Constituent> ReadComposition(const ParsedArguments& p, const Catalogue& catalogue)
+{
     const auto formula = Option(p, "formula");
     const auto fractions = Option(p, "fractions");
-    if (formula && fractions) throw InputError("give either --formula or --fractions, not both");
-    if (!formula && !fractions) throw InputError("give the composition with --formula or --fractions");
+    if (formula && fractions)
+        throw InputError("give either --formula or --fractions, not both");
+    if (!formula && !fractions)
+        throw InputError("give the composition with --formula or --fractions");
     return formula ? CompositionFromFormula(*formula, catalogue) : CompositionFromFractions(*fractions, catalogue);
 }
 
-double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catalogue, const Material& m)
+{
     const auto given = Option(p, "mean-excitation-energy");
-    if (!given) return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
+    if (!given)
+        return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
     const double ev = ParseNumber(*given, "mean excitation energy");
-    if (!(ev > 0.0)) throw InputError("mean excitation energy must be positive, not " + *given);
+    if (!(ev > 0.0))
+        throw InputError("mean excitation energy must be positive, not " + *given);
     return ev;
 }
 
-bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const Material& m) {
+bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const Material& m)
+{
     const auto given = Option(p, "conductor");
-    if (!given) return ConductsByDefault(catalogue, m.composition);
-    if (*given != "yes" && *given != "no") throw InputError("--conductor takes yes or no, not '" + *given + "'");
+    if (!given)
+        return ConductsByDefault(catalogue, m.composition);
+    if (*given != "yes" && *given != "no")
+        throw InputError("--conductor takes yes or no, not '" + *given + "'");
     return *given == "yes";
 }
 
-double ReadCutoffMeV(const ParsedArguments& p) {
+double ReadCutoffMeV(const ParsedArguments& p)
+{
     const auto given = Option(p, "cutoff");
-    if (!given) return LibraryCutoffMeV;
+    if (!given)
+        return LibraryCutoffMeV;
     const double keV = ParseNumber(*given, "cut-off");
     if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
         throw InputError("cut-off " + *given + " keV is outside 1 to 1000 keV");
     return keV / 1000.0;
 }
 
-CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& catalogue) {
+CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& catalogue)
+{
     CustomMaterial c;
     Material& m = c.material;
     m.kind = MaterialKind::Compound;
@@ -138,7 +165,8 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     if (const std::string problem = FileNameProblem(m.name); !problem.empty())
         throw InputError("material name '" + m.name + "': " + problem);
     m.density = ParseNumber(Required(p, "density"), "density");
-    if (!(m.density > 0.0)) throw InputError("density must be positive, not " + Required(p, "density"));
+    if (!(m.density > 0.0))
+        throw InputError("density must be positive, not " + Required(p, "density"));
     m.state = StateOf(p, m.density);
     m.composition = ReadComposition(p, catalogue);
     m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
@@ -147,7 +175,8 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     return c;
 }
 
-int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out) {
+int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
+{
     const int count = GenerateLibrary(catalogue, p.folder);
     out << "esp-libgen: wrote " << count << " materials into " << p.folder << '\n';
     return ExitSuccess;
@@ -155,14 +184,16 @@ int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostrea
 
 // A custom material never replaces a file silently: a name such as Air
 // would otherwise change the program's air reference.
-void RefuseExistingFiles(const fs::path& folder, const std::string& name) {
+void RefuseExistingFiles(const fs::path& folder, const std::string& name)
+{
     for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
         if (fs::exists(file))
-            throw InputError(file.lexically_relative(folder).generic_string() +
-                             " already exists in the library; remove it first or choose another name");
+            throw InputError(file.lexically_relative(folder).generic_string()
+                             + " already exists in the library; remove it first or choose another name");
 }
 
-int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out) {
+int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
+{
     const CustomMaterial c = ReadCustomMaterial(p, catalogue);
     RefuseExistingFiles(p.folder, c.material.name);
     MaterialTables tables;
@@ -177,10 +208,11 @@ int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostre
     return ExitSuccess;
 }
 
-} // namespace
+}  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, const fs::path& defaultCatalogue, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err)
+{
     try {
         const std::string command = args.empty() ? std::string() : args[0];
         if (command == "--help" || command == "-h") {
@@ -188,8 +220,9 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
             return ExitSuccess;
         }
         const std::vector<std::string> allowed =
-            command == "material" ? std::vector<std::string>{"catalogue", "name", "density", "formula", "fractions",
-                                                             "mean-excitation-energy", "cutoff", "state", "conductor"}
+            command == "material" ? std::vector<std::string>{"catalogue", "name",      "density",
+                                                             "formula",   "fractions", "mean-excitation-energy",
+                                                             "cutoff",    "state",     "conductor"}
                                   : std::vector<std::string>{"catalogue"};
         if (command != "library" && command != "material")
             throw InputError(command.empty() ? "no command given" : "unknown command '" + command + "'");
@@ -205,4 +238,4 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
     }
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -28,4 +28,4 @@ inline constexpr double MaximumCutoffKeV = 1000.0;
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultCatalogue,
                    std::ostream& out, std::ostream& err);
 
-} // namespace libgen
+}  // namespace libgen

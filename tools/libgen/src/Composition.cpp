@@ -16,48 +16,60 @@ class FormulaReader {
 public:
     FormulaReader(const std::string& text, const Catalogue& catalogue) : text_(text), catalogue_(catalogue) {}
 
-    std::map<int, double> Read() {
+    std::map<int, double> Read()
+    {
         std::map<int, double> atoms = Sequence();
-        if (pos_ != text_.size()) Fail("unexpected '" + std::string(1, text_[pos_]) + "'");
-        if (atoms.empty()) Fail("no element");
+        if (pos_ != text_.size())
+            Fail("unexpected '" + std::string(1, text_[pos_]) + "'");
+        if (atoms.empty())
+            Fail("no element");
         return atoms;
     }
 
 private:
-    std::map<int, double> Sequence() {
+    std::map<int, double> Sequence()
+    {
         std::map<int, double> atoms;
         while (pos_ < text_.size() && text_[pos_] != ')') {
             std::map<int, double> group;
             if (text_[pos_] == '(') {
                 ++pos_;
                 group = Sequence();
-                if (pos_ >= text_.size()) Fail("missing ')'");
+                if (pos_ >= text_.size())
+                    Fail("missing ')'");
                 ++pos_;
-                if (group.empty()) Fail("empty parentheses");
+                if (group.empty())
+                    Fail("empty parentheses");
             } else {
                 group[Element()] = 1.0;
             }
             const double count = Count();
-            for (const auto& [z, n] : group) atoms[z] += n * count;
+            for (const auto& [z, n] : group)
+                atoms[z] += n * count;
         }
         return atoms;
     }
 
-    int Element() {
+    int Element()
+    {
         if (!std::isupper(static_cast<unsigned char>(text_[pos_])))
             Fail("unexpected '" + std::string(1, text_[pos_]) + "'");
         std::string symbol(1, text_[pos_++]);
-        while (pos_ < text_.size() && std::islower(static_cast<unsigned char>(text_[pos_]))) symbol += text_[pos_++];
+        while (pos_ < text_.size() && std::islower(static_cast<unsigned char>(text_[pos_])))
+            symbol += text_[pos_++];
         const auto z = catalogue_.AtomicNumberOfSymbol(symbol);
-        if (!z) throw InputError("unknown element '" + symbol + "' in formula '" + text_ + "'");
+        if (!z)
+            throw InputError("unknown element '" + symbol + "' in formula '" + text_ + "'");
         return *z;
     }
 
-    double Count() {
+    double Count()
+    {
         const std::size_t start = pos_;
         while (pos_ < text_.size() && (std::isdigit(static_cast<unsigned char>(text_[pos_])) || text_[pos_] == '.'))
             ++pos_;
-        if (pos_ == start) return 1.0;
+        if (pos_ == start)
+            return 1.0;
         double count = 0.0;
         const auto [end, error] = std::from_chars(text_.data() + start, text_.data() + pos_, count);
         if (error != std::errc() || end != text_.data() + pos_ || !(count > 0.0))
@@ -65,43 +77,49 @@ private:
         return count;
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw InputError("formula '" + text_ + "': " + what);
-    }
+    [[noreturn]] void Fail(const std::string& what) const { throw InputError("formula '" + text_ + "': " + what); }
 
     const std::string& text_;
     const Catalogue& catalogue_;
     std::size_t pos_ = 0;
 };
 
-int AtomicNumberOf(const std::string& token, const Catalogue& catalogue) {
+int AtomicNumberOf(const std::string& token, const Catalogue& catalogue)
+{
     if (!token.empty() && std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isdigit(c); })) {
         const int z = std::stoi(token);
-        if (z >= 1 && z <= MaxAtomicNumber) return z;
+        if (z >= 1 && z <= MaxAtomicNumber)
+            return z;
     } else if (const auto z = catalogue.AtomicNumberOfSymbol(token)) {
         return *z;
     }
     throw InputError("unknown element '" + token + "'");
 }
 
-std::string Trimmed(const std::string& s) {
+std::string Trimmed(const std::string& s)
+{
     const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos)
+        return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-} // namespace
+}  // namespace
 
-std::vector<Constituent> CompositionFromFormula(const std::string& formula, const Catalogue& catalogue) {
+std::vector<Constituent> CompositionFromFormula(const std::string& formula, const Catalogue& catalogue)
+{
     const std::map<int, double> atoms = FormulaReader(formula, catalogue).Read();
     double totalMass = 0.0;
-    for (const auto& [z, n] : atoms) totalMass += n * catalogue.Element(z).atomicWeight;
+    for (const auto& [z, n] : atoms)
+        totalMass += n * catalogue.Element(z).atomicWeight;
     std::vector<Constituent> composition;
-    for (const auto& [z, n] : atoms) composition.push_back({z, n * catalogue.Element(z).atomicWeight / totalMass});
+    for (const auto& [z, n] : atoms)
+        composition.push_back({z, n * catalogue.Element(z).atomicWeight / totalMass});
     return composition;
 }
 
-std::vector<Constituent> CompositionFromFractions(const std::string& list, const Catalogue& catalogue) {
+std::vector<Constituent> CompositionFromFractions(const std::string& list, const Catalogue& catalogue)
+{
     std::map<int, double> fractions;
     std::size_t start = 0;
     while (start <= list.size()) {
@@ -122,15 +140,17 @@ std::vector<Constituent> CompositionFromFractions(const std::string& list, const
         start = comma + 1;
     }
     double sum = 0.0;
-    for (const auto& [z, f] : fractions) sum += f;
+    for (const auto& [z, f] : fractions)
+        sum += f;
     if (std::abs(sum - 1.0) > FractionSumTolerance) {
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "mass fractions sum to %.6f, not 1 within %g", sum, FractionSumTolerance);
         throw InputError(buffer);
     }
     std::vector<Constituent> composition;
-    for (const auto& [z, f] : fractions) composition.push_back({z, f / sum});
+    for (const auto& [z, f] : fractions)
+        composition.push_back({z, f / sum});
     return composition;
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -26,4 +26,4 @@ std::vector<Constituent> CompositionFromFormula(const std::string& formula, cons
 // scaled to sum to exactly 1.
 std::vector<Constituent> CompositionFromFractions(const std::string& list, const Catalogue& catalogue);
 
-} // namespace libgen
+}  // namespace libgen

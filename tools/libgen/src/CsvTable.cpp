@@ -7,29 +7,35 @@ namespace libgen {
 
 namespace {
 
-std::vector<std::string> SplitFields(const std::string& line) {
+std::vector<std::string> SplitFields(const std::string& line)
+{
     std::vector<std::string> fields;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = line.find(',', start);
         fields.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos) return fields;
+        if (comma == std::string::npos)
+            return fields;
         start = comma + 1;
     }
 }
 
-} // namespace
+}  // namespace
 
-CsvTable CsvTable::Read(const std::filesystem::path& file) {
+CsvTable CsvTable::Read(const std::filesystem::path& file)
+{
     std::ifstream in(file);
-    if (!in) throw CatalogueError("cannot open catalogue file " + file.string());
+    if (!in)
+        throw CatalogueError("cannot open catalogue file " + file.string());
     CsvTable table;
     table.fileName_ = file.filename().string();
     std::string line;
     bool haveHeader = false;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
         if (!haveHeader) {
             table.header_ = SplitFields(line);
             haveHeader = true;
@@ -39,21 +45,23 @@ CsvTable CsvTable::Read(const std::filesystem::path& file) {
         if (table.rows_.back().size() != table.header_.size())
             table.Fail(table.rows_.size() - 1, "wrong number of fields");
     }
-    if (!haveHeader) throw CatalogueError("catalogue file " + file.string() + " is empty");
+    if (!haveHeader)
+        throw CatalogueError("catalogue file " + file.string() + " is empty");
     return table;
 }
 
-std::size_t CsvTable::Column(const std::string& name) const {
+std::size_t CsvTable::Column(const std::string& name) const
+{
     for (std::size_t i = 0; i < header_.size(); ++i)
-        if (header_[i] == name) return i;
+        if (header_[i] == name)
+            return i;
     throw CatalogueError(fileName_ + ": no column '" + name + "'");
 }
 
-const std::string& CsvTable::Text(std::size_t row, std::size_t column) const {
-    return rows_.at(row).at(column);
-}
+const std::string& CsvTable::Text(std::size_t row, std::size_t column) const { return rows_.at(row).at(column); }
 
-double CsvTable::Number(std::size_t row, std::size_t column) const {
+double CsvTable::Number(std::size_t row, std::size_t column) const
+{
     const std::string& text = Text(row, column);
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -62,7 +70,8 @@ double CsvTable::Number(std::size_t row, std::size_t column) const {
     return value;
 }
 
-int CsvTable::Integer(std::size_t row, std::size_t column) const {
+int CsvTable::Integer(std::size_t row, std::size_t column) const
+{
     const std::string& text = Text(row, column);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -71,9 +80,10 @@ int CsvTable::Integer(std::size_t row, std::size_t column) const {
     return value;
 }
 
-void CsvTable::Fail(std::size_t row, const std::string& what) const {
+void CsvTable::Fail(std::size_t row, const std::string& what) const
+{
     // Row 0 is the file's second line (the first holds the column names).
     throw CatalogueError(fileName_ + " line " + std::to_string(row + 2) + ": " + what);
 }
 
-} // namespace libgen
+}  // namespace libgen

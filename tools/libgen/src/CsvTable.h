@@ -36,4 +36,4 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-} // namespace libgen
+}  // namespace libgen

@@ -11,50 +11,55 @@ namespace libgen {
 
 using namespace constants;
 
-double PlasmaEnergyEv(double density, double zOverA) {
+double PlasmaEnergyEv(double density, double zOverA)
+{
     // hbar omega_p = hbar c sqrt(4 pi r_e n_e) with n_e = rho N_A Z/A.
     const double electronsPerCm3 = density * AvogadroPerMol * zOverA;
-    return HbarCMeVCm * std::sqrt(4.0 * std::numbers::pi * ClassicalElectronRadiusCm * electronsPerCm3) /
-           MeVPerEv;
+    return HbarCMeVCm * std::sqrt(4.0 * std::numbers::pi * ClassicalElectronRadiusCm * electronsPerCm3) / MeVPerEv;
 }
 
 namespace {
 
 // Electrons per subshell of one atom after the conduction electrons have left.
-std::vector<double> BoundElectrons(const std::vector<Subshell>& shells, const ConductionData& conduction) {
+std::vector<double> BoundElectrons(const std::vector<Subshell>& shells, const ConductionData& conduction)
+{
     std::vector<double> electrons(shells.size());
-    for (std::size_t i = 0; i < shells.size(); ++i) electrons[i] = shells[i].electrons;
+    for (std::size_t i = 0; i < shells.size(); ++i)
+        electrons[i] = shells[i].electrons;
     std::vector<int> order = conduction.donorShells;
     if (order.empty()) {
         // Default: the least bound electrons become free first; the outer of
         // two equally bound shells before the inner.
         order.resize(shells.size());
         std::iota(order.rbegin(), order.rend(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return shells[a].bindingEnergyEv < shells[b].bindingEnergyEv;
-        });
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return shells[a].bindingEnergyEv < shells[b].bindingEnergyEv; });
     }
     double toRemove = conduction.electrons;
     for (int shell : order) {
-        if (toRemove <= 0.0) break;
+        if (toRemove <= 0.0)
+            break;
         const double taken = std::min(toRemove, electrons.at(shell));
         electrons[shell] -= taken;
         toRemove -= taken;
     }
-    if (toRemove > 0.0) throw std::invalid_argument("more conduction electrons than donor electrons");
+    if (toRemove > 0.0)
+        throw std::invalid_argument("more conduction electrons than donor electrons");
     return electrons;
 }
 
-} // namespace
+}  // namespace
 
-DensityEffect::DensityEffect(const Catalogue& catalogue, const Material& material) {
+DensityEffect::DensityEffect(const Catalogue& catalogue, const Material& material)
+{
     const double zOverA = ZOverA(catalogue, material);
     plasmaEnergyEv_ = libgen::PlasmaEnergyEv(material.density, zOverA);
     BuildOscillators(catalogue, material);
     SolveAdjustmentFactor(material.meanExcitationEnergyEv);
 }
 
-void DensityEffect::BuildOscillators(const Catalogue& catalogue, const Material& material) {
+void DensityEffect::BuildOscillators(const Catalogue& catalogue, const Material& material)
+{
     const double zOverA = ZOverA(catalogue, material);
     static const ConductionData insulator{};
     for (const Constituent& c : material.composition) {
@@ -72,7 +77,8 @@ void DensityEffect::BuildOscillators(const Catalogue& catalogue, const Material&
     }
 }
 
-void DensityEffect::SolveAdjustmentFactor(double meanExcitationEnergyEv) {
+void DensityEffect::SolveAdjustmentFactor(double meanExcitationEnergyEv)
+{
     // ln I = sum f_i ln(plasma energy * l_i), increasing in the factor:
     // bisection in its logarithm.
     const double ep2 = plasmaEnergyEv_ * plasmaEnergyEv_;
@@ -104,7 +110,8 @@ void DensityEffect::SolveAdjustmentFactor(double meanExcitationEnergyEv) {
     }
 }
 
-double DensityEffect::SolveFrequency2(double y) const {
+double DensityEffect::SolveFrequency2(double y) const
+{
     // g(x) = sum f_i / (nu_i^2 + x) + f_c / x - y falls monotonically in x.
     // Newton's method in s = ln x, kept inside a shrinking bracket.
     auto g = [&](double x, double& slope) {
@@ -118,7 +125,7 @@ double DensityEffect::SolveFrequency2(double y) const {
             value += conductionStrength_ / x;
             derivative -= conductionStrength_ / (x * x);
         }
-        slope = derivative * x; // dg/ds
+        slope = derivative * x;  // dg/ds
         return value;
     };
     // The sum of all strengths is 1, so g(1/y) <= 0; with free electrons
@@ -131,23 +138,29 @@ double DensityEffect::SolveFrequency2(double y) const {
         const double value = g(std::exp(s), slope);
         (value > 0.0 ? lo : hi) = s;
         double next = s - value / slope;
-        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-        if (std::abs(next - s) < 1e-13 || hi - lo < 1e-13) return std::exp(next);
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (std::abs(next - s) < 1e-13 || hi - lo < 1e-13)
+            return std::exp(next);
         s = next;
     }
     return std::exp(s);
 }
 
-double DensityEffect::operator()(double kineticEnergyMeV) const {
+double DensityEffect::operator()(double kineticEnergyMeV) const
+{
     const double tau = kineticEnergyMeV / ElectronMassMeV;
-    const double y = 1.0 / (tau * (tau + 2.0)); // 1/beta^2 - 1 = 1/(beta gamma)^2
-    if (conductionStrength_ == 0.0 && y >= insulatorThreshold_) return 0.0;
+    const double y = 1.0 / (tau * (tau + 2.0));  // 1/beta^2 - 1 = 1/(beta gamma)^2
+    if (conductionStrength_ == 0.0 && y >= insulatorThreshold_)
+        return 0.0;
     const double x = SolveFrequency2(y);
     const double oneMinusBeta2 = 1.0 / ((1.0 + tau) * (1.0 + tau));
     double delta = -x * oneMinusBeta2;
-    for (const Oscillator& o : bound_) delta += o.strength * std::log1p(x / o.width2);
-    if (conductionStrength_ > 0.0) delta += conductionStrength_ * std::log1p(x / conductionStrength_);
+    for (const Oscillator& o : bound_)
+        delta += o.strength * std::log1p(x / o.width2);
+    if (conductionStrength_ > 0.0)
+        delta += conductionStrength_ * std::log1p(x / conductionStrength_);
     return std::max(delta, 0.0);
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -25,10 +25,10 @@ public:
 
 private:
     struct Oscillator {
-        double strength = 0.0;       // f_i, fraction of the electrons
+        double strength = 0.0;  // f_i, fraction of the electrons
         double bindingEnergyEv = 0.0;
-        double resonance2 = 0.0;     // (rho-bar E_i / plasma energy)^2
-        double width2 = 0.0;         // l_i^2 = resonance2 + 2/3 f_i
+        double resonance2 = 0.0;  // (rho-bar E_i / plasma energy)^2
+        double width2 = 0.0;      // l_i^2 = resonance2 + 2/3 f_i
     };
 
     void BuildOscillators(const Catalogue& catalogue, const Material& material);
@@ -37,13 +37,13 @@ private:
     double SolveFrequency2(double inverseBetaGamma2) const;
 
     std::vector<Oscillator> bound_;
-    double conductionStrength_ = 0.0; // f_c; its width^2 equals f_c, its resonance is 0
+    double conductionStrength_ = 0.0;  // f_c; its width^2 equals f_c, its resonance is 0
     double plasmaEnergyEv_ = 0.0;
     double adjustment_ = 1.0;
-    double insulatorThreshold_ = 0.0; // sum f_i / resonance_i^2: delta = 0 for 1/beta^2 - 1 above it
+    double insulatorThreshold_ = 0.0;  // sum f_i / resonance_i^2: delta = 0 for 1/beta^2 - 1 above it
 };
 
 // Plasma energy (eV) of a material of this density (g/cm3) and Z/A (mol/g).
 double PlasmaEnergyEv(double density, double zOverA);
 
-} // namespace libgen
+}  // namespace libgen

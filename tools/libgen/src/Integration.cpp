@@ -7,14 +7,16 @@ namespace libgen {
 
 namespace {
 
-void CheckSteps(int stepsPerInterval) {
+void CheckSteps(int stepsPerInterval)
+{
     if (stepsPerInterval < 2 || stepsPerInterval % 2 != 0)
         throw std::invalid_argument("Simpson's rule needs an even number of steps per interval");
 }
 
-} // namespace
+}  // namespace
 
-std::vector<double> RefineLogGrid(const std::vector<double>& coarseEnergies, int stepsPerInterval) {
+std::vector<double> RefineLogGrid(const std::vector<double>& coarseEnergies, int stepsPerInterval)
+{
     CheckSteps(stepsPerInterval);
     std::vector<double> fine;
     fine.reserve((coarseEnergies.size() - 1) * stepsPerInterval + 1);
@@ -28,8 +30,9 @@ std::vector<double> RefineLogGrid(const std::vector<double>& coarseEnergies, int
     return fine;
 }
 
-std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies,
-                                       const std::vector<double>& integrand, int stepsPerInterval) {
+std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies, const std::vector<double>& integrand,
+                                       int stepsPerInterval)
+{
     CheckSteps(stepsPerInterval);
     const std::size_t n = fineEnergies.size();
     if (integrand.size() != n || (n - 1) % stepsPerInterval != 0)
@@ -38,8 +41,7 @@ std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies,
     std::vector<double> running(intervals + 1, 0.0);
     for (std::size_t k = 0; k < intervals; ++k) {
         const std::size_t first = k * stepsPerInterval;
-        const double h = std::log(fineEnergies[first + stepsPerInterval] / fineEnergies[first]) /
-                         stepsPerInterval;
+        const double h = std::log(fineEnergies[first + stepsPerInterval] / fineEnergies[first]) / stepsPerInterval;
         double sum = integrand[first] + integrand[first + stepsPerInterval];
         for (int j = 1; j < stepsPerInterval; ++j)
             sum += (j % 2 ? 4.0 : 2.0) * integrand[first + j];
@@ -48,4 +50,4 @@ std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies,
     return running;
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -15,7 +15,7 @@ std::vector<double> RefineLogGrid(const std::vector<double>& coarseEnergies, int
 
 // Running integral of f d(ln T) from the first energy to each coarse energy,
 // from the integrand's values on the refined grid; the first entry is 0.
-std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies,
-                                       const std::vector<double>& integrand, int stepsPerInterval);
+std::vector<double> RunningLogIntegral(const std::vector<double>& fineEnergies, const std::vector<double>& integrand,
+                                       int stepsPerInterval);
 
-} // namespace libgen
+}  // namespace libgen

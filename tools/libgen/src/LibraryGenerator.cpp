@@ -5,14 +5,18 @@
 
 namespace libgen {
 
-std::vector<Material> LibraryMaterials(const Catalogue& catalogue) {
+std::vector<Material> LibraryMaterials(const Catalogue& catalogue)
+{
     std::vector<Material> materials;
-    for (const ElementData& e : catalogue.Elements()) materials.push_back(MaterialFromElement(catalogue, e));
-    for (const CompoundData& c : catalogue.Compounds()) materials.push_back(MaterialFromCompound(c));
+    for (const ElementData& e : catalogue.Elements())
+        materials.push_back(MaterialFromElement(catalogue, e));
+    for (const CompoundData& c : catalogue.Compounds())
+        materials.push_back(MaterialFromCompound(c));
     return materials;
 }
 
-int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder) {
+int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder)
+{
     int written = 0;
     for (const Material& m : LibraryMaterials(catalogue)) {
         WriteMaterialFiles(libraryFolder, catalogue, m, ComputeMaterialTables(catalogue, m));
@@ -21,4 +25,4 @@ int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& lib
     return written;
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -16,4 +16,4 @@ std::vector<Material> LibraryMaterials(const Catalogue& catalogue);
 // Returns the number of materials written.
 int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder);
 
-} // namespace libgen
+}  // namespace libgen

@@ -24,8 +24,7 @@ std::string UnrestrictedFileText(const Material& material, const MaterialTables&
 // The text of the restricted file. Elements: description on line 5, nine
 // header lines, 81 rows "E S L", then "Z Name A". Compounds: description on
 // line 3, four header lines, 81 rows, then Z/A.
-std::string RestrictedFileText(const Catalogue& catalogue, const Material& material,
-                               const MaterialTables& tables);
+std::string RestrictedFileText(const Catalogue& catalogue, const Material& material, const MaterialTables& tables);
 
 // The description line of the restricted file: state, name, density, I, cut-off.
 std::string DescriptionLine(const Material& material, double cutoffMeV);
@@ -45,4 +44,4 @@ std::string FormatTableNumber(double value);
 // Up to six significant digits, plain where short (7.874, 286, 8.3748E-05).
 std::string FormatHeaderNumber(double value);
 
-} // namespace libgen
+}  // namespace libgen

@@ -2,7 +2,8 @@
 
 namespace libgen {
 
-Material MaterialFromElement(const Catalogue& catalogue, const ElementData& element) {
+Material MaterialFromElement(const Catalogue& catalogue, const ElementData& element)
+{
     Material m;
     m.name = element.name;
     m.state = element.state;
@@ -14,7 +15,8 @@ Material MaterialFromElement(const Catalogue& catalogue, const ElementData& elem
     return m;
 }
 
-Material MaterialFromCompound(const CompoundData& compound) {
+Material MaterialFromCompound(const CompoundData& compound)
+{
     Material m;
     m.name = compound.name;
     m.state = compound.state;
@@ -26,22 +28,26 @@ Material MaterialFromCompound(const CompoundData& compound) {
     return m;
 }
 
-double ZOverA(const Catalogue& catalogue, const Material& material) {
+double ZOverA(const Catalogue& catalogue, const Material& material)
+{
     double sum = 0.0;
     for (const Constituent& c : material.composition)
         sum += c.massFraction * catalogue.Element(c.atomicNumber).zOverA;
     return sum;
 }
 
-int SingleElement(const Material& material) {
+int SingleElement(const Material& material)
+{
     const int first = material.composition.empty() ? 0 : material.composition.front().atomicNumber;
     for (const Constituent& c : material.composition)
-        if (c.atomicNumber != first) return 0;
+        if (c.atomicNumber != first)
+            return 0;
     return first;
 }
 
-bool ConductsByDefault(const Catalogue& catalogue, const std::vector<Constituent>& composition) {
+bool ConductsByDefault(const Catalogue& catalogue, const std::vector<Constituent>& composition)
+{
     return composition.size() == 1 && catalogue.Conduction(composition.front().atomicNumber).electrons > 0;
 }
 
-} // namespace libgen
+}  // namespace libgen

@@ -12,15 +12,15 @@ namespace libgen {
 enum class MaterialKind { Element, Compound };
 
 struct Material {
-    std::string name;  // display name and file stem
-    std::string state; // Solid, Liquid or Gas
+    std::string name;   // display name and file stem
+    std::string state;  // Solid, Liquid or Gas
     MaterialKind kind = MaterialKind::Compound;
-    double density = 0.0;                // g/cm3
+    double density = 0.0;  // g/cm3
     double meanExcitationEnergyEv = 0.0;
     // A conductor's elements contribute their conduction electrons to the
     // density effect; an insulator's electrons are all bound.
     bool conductor = false;
-    std::vector<Constituent> composition; // mass fractions summing to 1
+    std::vector<Constituent> composition;  // mass fractions summing to 1
 };
 
 // An element conducts when the catalogue gives it conduction electrons.
@@ -37,4 +37,4 @@ int SingleElement(const Material& material);
 // single element that the catalogue lists as a conductor.
 bool ConductsByDefault(const Catalogue& catalogue, const std::vector<Constituent>& composition);
 
-} // namespace libgen
+}  // namespace libgen

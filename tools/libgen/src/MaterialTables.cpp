@@ -17,8 +17,9 @@ struct FineCurves {
     std::vector<double> energies, delta, collision, radiative;
 };
 
-FineCurves EvaluateOnGrid(const Catalogue& catalogue, const Material& material,
-                          const CollisionParameters& parameters, const std::vector<double>& energies) {
+FineCurves EvaluateOnGrid(const Catalogue& catalogue, const Material& material, const CollisionParameters& parameters,
+                          const std::vector<double>& energies)
+{
     const DensityEffect densityEffect(catalogue, material);
     const RadiativeStoppingPower radiative(catalogue, material);
     FineCurves c;
@@ -27,8 +28,8 @@ FineCurves EvaluateOnGrid(const Catalogue& catalogue, const Material& material,
         const double delta = densityEffect(t);
         const double collision = CollisionStoppingPower(t, parameters, delta);
         if (!(collision > 0.0))
-            throw std::invalid_argument("the mean excitation energy is too high for the Bethe formula at " +
-                                        std::to_string(t * 1000.0) + " keV");
+            throw std::invalid_argument("the mean excitation energy is too high for the Bethe formula at "
+                                        + std::to_string(t * 1000.0) + " keV");
         c.delta.push_back(delta);
         c.collision.push_back(collision);
         c.radiative.push_back(radiative(t));
@@ -36,14 +37,14 @@ FineCurves EvaluateOnGrid(const Catalogue& catalogue, const Material& material,
     return c;
 }
 
-} // namespace
+}  // namespace
 
-MaterialTables ComputeMaterialTables(const Catalogue& catalogue, const Material& material,
-                                     double cutoffMeV, int integrationSteps) {
+MaterialTables ComputeMaterialTables(const Catalogue& catalogue, const Material& material, double cutoffMeV,
+                                     int integrationSteps)
+{
     const CollisionParameters parameters{ZOverA(catalogue, material), material.meanExcitationEnergyEv};
     const std::vector<double> rowEnergies = UnrestrictedEnergies();
-    const FineCurves c = EvaluateOnGrid(catalogue, material, parameters,
-                                        RefineLogGrid(rowEnergies, integrationSteps));
+    const FineCurves c = EvaluateOnGrid(catalogue, material, parameters, RefineLogGrid(rowEnergies, integrationSteps));
 
     // csda range: integral of dT / S = T / S d(ln T); radiation yield:
     // (1/T) integral of S_rad / S dT.
@@ -84,4 +85,4 @@ MaterialTables ComputeMaterialTables(const Catalogue& catalogue, const Material&
     return tables;
 }
 
-} // namespace libgen
+}  // namespace libgen

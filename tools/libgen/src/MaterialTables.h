@@ -10,29 +10,29 @@
 
 namespace libgen {
 
-inline constexpr double LibraryCutoffMeV = 0.010; // Delta of the library's restricted tables
+inline constexpr double LibraryCutoffMeV = 0.010;  // Delta of the library's restricted tables
 
 struct UnrestrictedRow {
-    double energy = 0.0;         // MeV
-    double collision = 0.0;      // MeV cm2/g
-    double radiative = 0.0;      // MeV cm2/g
-    double total = 0.0;          // MeV cm2/g
-    double csdaRange = 0.0;      // g/cm2
+    double energy = 0.0;     // MeV
+    double collision = 0.0;  // MeV cm2/g
+    double radiative = 0.0;  // MeV cm2/g
+    double total = 0.0;      // MeV cm2/g
+    double csdaRange = 0.0;  // g/cm2
     double radiationYield = 0.0;
-    double delta = 0.0;          // density-effect correction
+    double delta = 0.0;  // density-effect correction
 };
 
 struct RestrictedRow {
-    double energy = 0.0;     // MeV
-    double collision = 0.0;  // unrestricted, MeV cm2/g
-    double restricted = 0.0; // restricted to losses below the cut-off, MeV cm2/g
+    double energy = 0.0;      // MeV
+    double collision = 0.0;   // unrestricted, MeV cm2/g
+    double restricted = 0.0;  // restricted to losses below the cut-off, MeV cm2/g
 };
 
 struct MaterialTables {
     double zOverA = 0.0;
     double cutoffMeV = 0.0;
-    std::vector<UnrestrictedRow> unrestricted; // UnrestrictedRows rows
-    std::vector<RestrictedRow> restricted;     // RestrictedRows rows
+    std::vector<UnrestrictedRow> unrestricted;  // UnrestrictedRows rows
+    std::vector<RestrictedRow> restricted;      // RestrictedRows rows
 };
 
 // Steps per tabulation interval of the integration grid (even). With 4 the
@@ -46,4 +46,4 @@ MaterialTables ComputeMaterialTables(const Catalogue& catalogue, const Material&
                                      double cutoffMeV = LibraryCutoffMeV,
                                      int integrationSteps = DefaultIntegrationSteps);
 
-} // namespace libgen
+}  // namespace libgen

@@ -16,7 +16,6 @@ namespace libgen {
 // element's own I in gases, and its own I raised by 13 % in condensed matter.
 double ConstituentMeanExcitationEnergyEv(const ElementData& element, bool gas);
 
-double BraggMeanExcitationEnergyEv(const Catalogue& catalogue, const std::vector<Constituent>& composition,
-                                   bool gas);
+double BraggMeanExcitationEnergyEv(const Catalogue& catalogue, const std::vector<Constituent>& composition, bool gas);
 
-} // namespace libgen
+}  // namespace libgen

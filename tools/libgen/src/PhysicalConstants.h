@@ -20,7 +20,6 @@ inline constexpr double MeVPerEv = 1.0e-6;
 // 2 pi r_e^2 m c^2 N_A in MeV cm2/mol: the prefactor of the Bethe formula
 // (half of the customary K = 4 pi N_A r_e^2 m c^2 = 0.307075 MeV cm2/mol).
 inline constexpr double BethePrefactor =
-    2.0 * std::numbers::pi * ClassicalElectronRadiusCm * ClassicalElectronRadiusCm *
-    ElectronMassMeV * AvogadroPerMol;
+    2.0 * std::numbers::pi * ClassicalElectronRadiusCm * ClassicalElectronRadiusCm * ElectronMassMeV * AvogadroPerMol;
 
-} // namespace libgen::constants
+}  // namespace libgen::constants

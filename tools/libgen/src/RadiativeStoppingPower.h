@@ -13,8 +13,7 @@
 namespace libgen {
 
 // Radiative stopping power of one element.
-double ElementRadiativeStoppingPower(const Catalogue& catalogue, int atomicNumber,
-                                     double kineticEnergyMeV);
+double ElementRadiativeStoppingPower(const Catalogue& catalogue, int atomicNumber, double kineticEnergyMeV);
 
 class RadiativeStoppingPower {
 public:
@@ -27,4 +26,4 @@ private:
     std::vector<Constituent> composition_;
 };
 
-} // namespace libgen
+}  // namespace libgen
