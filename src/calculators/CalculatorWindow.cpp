@@ -1,17 +1,19 @@
 #include "CalculatorWindow.h"
 
-#include "FileListBox.h"
-#include "data/MaterialTable.h"
-#include "data/NumberFormat.h"
-#include "shell/DesignButton.h"
-#include "shell/DesignControls.h"
-#include "shell/MessageBox.h"
+#include "toolkit/FileListBox.h"
+#include "core/MaterialTable.h"
+#include "core/NumberFormat.h"
+#include "toolkit/DesignButton.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace esp {
 
 CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {}
 
@@ -187,3 +189,5 @@ QString ValueText(const std::optional<double>& value)
 {
     return value ? QString::fromStdString(FormatNumber(*value, NumberPattern::Sci3)) : QStringLiteral("no data");
 }
+
+}  // namespace esp

@@ -10,11 +10,14 @@
 #include <initializer_list>
 #include <optional>
 
-class FileListBox;
 class QColor;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace esp {
+
+class FileListBox;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -37,6 +40,11 @@ public:
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
     void chooseListPosition(int position);
+
+signals:
+    // Exit, or the window closed through its frame: the user goes back to the
+    // main menu, which the application shows.
+    void leftForMenu();
 
 protected:
     struct Folders {
@@ -94,3 +102,5 @@ private:
 
 // Writes a value through "0.000E+00", or "no data" where the table has none.
 QString ValueText(const std::optional<double>& value);
+
+}  // namespace esp

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace esp {
+
 namespace {
 
 constexpr int Margin = 6;  // pixels left of uncentred lines
@@ -29,3 +31,5 @@ QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont
     }
     return picture;
 }
+
+}  // namespace esp

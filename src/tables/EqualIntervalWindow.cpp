@@ -1,17 +1,17 @@
 #include "EqualIntervalWindow.h"
 
-#include "CsvFileWriter.h"
-#include "DriveList.h"
-#include "EqualIntervalFormat.h"
-#include "FileList.h"
-#include "FolderList.h"
+#include "core/CsvFileWriter.h"
+#include "toolkit/DriveList.h"
+#include "core/EqualIntervalFormat.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
 
-#include "shell/DesignControls.h"
-#include "shell/Fonts.h"
-#include "shell/MessageBox.h"
-#include "shell/PendingEvents.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PendingEvents.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace esp {
 
 namespace {
 
@@ -244,3 +246,5 @@ void EqualIntervalWindow::placeWindow()
         move(frame.topLeft());
     }
 }
+
+}  // namespace esp

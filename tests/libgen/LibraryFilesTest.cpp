@@ -1,8 +1,8 @@
 // Every file of the generated library loads with the program's own readers,
 // on the energy grids the program relies on.
-#include "data/MaterialFiles.h"
-#include "data/MaterialTable.h"
-#include "data/RestrictedFiles.h"
+#include "core/MaterialFiles.h"
+#include "core/MaterialTable.h"
+#include "core/RestrictedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace esp;
 
 namespace {
 

@@ -4,16 +4,16 @@
 // 0.01 (1 + E) and its restricted one 8 E^-0.4, so the expected lines follow
 // from those forms, not from the program.
 
-#include "data/MaterialFiles.h"
-#include "data/RestrictedFiles.h"
-#include "shell/Fonts.h"
-#include "shell/MessageBox.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
-#include "tables/DriveList.h"
+#include "core/MaterialFiles.h"
+#include "core/RestrictedFiles.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+#include "toolkit/DriveList.h"
 #include "tables/EqualIntervalOpening.h"
-#include "tables/FileList.h"
-#include "tables/FolderList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
 
@@ -28,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace esp;
 
 namespace {
 
