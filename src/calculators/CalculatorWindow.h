@@ -17,14 +17,14 @@ class QPushButton;
 
 namespace esp {
 
-class FileListBox;
+class FileList;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FileListBox* File1 = nullptr;
-    FileListBox* File2 = nullptr;
+    FileList* File1 = nullptr;
+    FileList* File2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;

@@ -1,6 +1,6 @@
 #include "Form1.h"
 
-#include "toolkit/FileListBox.h"
+#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
@@ -85,7 +85,7 @@ void Form1::layOut()
     AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(1980, 120, 3000, 315));
     File1->setGeometry(TwipsBox(240, 480, 1575, 4800));
     File2->setGeometry(TwipsBox(1920, 480, 3255, 4800));
-    for (FileListBox* list : {File1, File2})
+    for (FileList* list : {File1, File2})
         list->setFont(DesignFont(MsPGothic, 9.75));
 
     AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 5400, 1800, 315));
@@ -173,7 +173,7 @@ void Form1::pickFile(const QString& folder, const QString& fileName, bool compou
     const LoadOutcome outcome = ReadMaterialHeader(table, folder.toStdString(), fileName.toStdString());
     if (!outcome.ok) {
         // The previous pick stays in force; the broken file must not look picked.
-        FileListBox* list = compound ? File2 : File1;
+        FileList* list = compound ? File2 : File1;
         list->setCurrentRow(-1);
         list->clearSelection();
         ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));

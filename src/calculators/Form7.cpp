@@ -1,6 +1,6 @@
 #include "Form7.h"
 
-#include "toolkit/FileListBox.h"
+#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"

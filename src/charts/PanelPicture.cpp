@@ -26,7 +26,8 @@ QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont
     for (const QString& line : lines) {
         const int left = centreLines ? 0 : Margin;
         const QRect box(left, top, size.width() - left, metrics.height());
-        painter.drawText(box, Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft), line);
+        const Qt::Alignment alignment = Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft);
+        painter.drawText(box, static_cast<int>(alignment.toInt()), line);
         top += metrics.height();
     }
     return picture;

@@ -9,16 +9,16 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent)
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
             addItem(volume.rootPath(), volume.rootPath());
-    connect(this, &QComboBox::activated, this, [this] { emit DriveChanged(Drive()); });
+    connect(this, &QComboBox::activated, this, [this] { emit driveChanged(drive()); });
 }
 
-void DriveList::ShowVolumeOf(const QString& folder)
+void DriveList::showVolumeOf(const QString& folder)
 {
     const int index = findData(QStorageInfo(folder).rootPath());
     if (index >= 0)
         setCurrentIndex(index);
 }
 
-QString DriveList::Drive() const { return currentData().toString(); }
+QString DriveList::drive() const { return currentData().toString(); }
 
 }  // namespace esp

@@ -12,14 +12,14 @@ public:
     explicit DriveList(QWidget* parent = nullptr);
 
     // Selects the volume holding `folder`, without reporting a change.
-    void ShowVolumeOf(const QString& folder);
+    void showVolumeOf(const QString& folder);
 
     // The root folder of the selected volume.
-    QString Drive() const;
+    QString drive() const;
 
 signals:
     // The user picked another volume; its root folder.
-    void DriveChanged(const QString& root);
+    void driveChanged(const QString& root);
 };
 
 }  // namespace esp

@@ -1,6 +1,7 @@
 #pragma once
-// File1: the files of one folder whose names match a pattern, re-read from
-// disk on demand.
+// A list of the readable files of one folder whose names match a pattern, read
+// again from disk on demand. Clicking a file, or moving to it with the keys,
+// picks it.
 
 #include <QListWidget>
 
@@ -10,24 +11,25 @@ class FileList : public QListWidget {
     Q_OBJECT
 
 public:
-    // `pattern` such as "*.csv"; matched case-sensitively, as the file system
-    // tells names apart by case.
-    explicit FileList(const QString& pattern, QWidget* parent = nullptr);
+    // `pattern` such as "*.stp". The library lists match it ignoring case, as
+    // the loaders read "IRON.STP" like "Iron.stp"; the save folder's list
+    // matches case-sensitively, so that the name picked is the file replaced.
+    FileList(const QString& pattern, Qt::CaseSensitivity patternCase, QWidget* parent);
 
-    QString Folder() const { return folder_; }
+    QString folder() const { return folder_; }
+    void setFolder(const QString& folder);  // and shows its files
 
-    // Shows the matching files of `folder`.
-    void SetFolder(const QString& folder);
-
-    // Reads the current folder again.
-    void Refresh();
+    void refresh();  // reads the folder again; the pick is cleared
 
 signals:
-    // A file name was clicked.
-    void FilePicked(const QString& fileName);
+    void picked(const QString& fileName);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString pattern_;
+    Qt::CaseSensitivity patternCase_;
     QString folder_;
 };
 

@@ -37,17 +37,17 @@ FolderList::FolderList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setIndentation(12);
     connect(this, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { SetPath(item->data(0, PathRole).toString()); });
+            [this](QTreeWidgetItem* item) { setPath(item->data(0, PathRole).toString()); });
 }
 
-bool FolderList::SetPath(const QString& folder)
+bool FolderList::setPath(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !QDir(folder).isReadable())
         return false;
     path_ = QDir::cleanPath(info.absoluteFilePath());
     showFolder();
-    emit PathChanged(path_);
+    emit pathChanged(path_);
     return true;
 }
 

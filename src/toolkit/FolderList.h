@@ -13,14 +13,14 @@ class FolderList : public QTreeWidget {
 public:
     explicit FolderList(QWidget* parent = nullptr);
 
-    QString Path() const { return path_; }
+    QString path() const { return path_; }
 
     // Moves to `folder` and reports the change; a folder that does not exist
     // or cannot be read leaves everything as it was and returns false.
-    bool SetPath(const QString& folder);
+    bool setPath(const QString& folder);
 
 signals:
-    void PathChanged(const QString& folder);
+    void pathChanged(const QString& folder);
 
 private:
     void showFolder();

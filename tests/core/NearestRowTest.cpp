@@ -14,7 +14,7 @@ namespace {
 
 int nearestAmong(const std::vector<double>& positions, float x)
 {
-    return NearestRow(static_cast<int>(positions.size()), x, [&](int row) { return positions[row - 1]; });
+    return NearestRow(static_cast<int>(positions.size()), x, [&](int row) { return positions[static_cast<std::size_t>(row - 1)]; });
 }
 
 // Energies 0.001 to 1000 MeV, evenly spaced on the log axis: 16 rows a decade.

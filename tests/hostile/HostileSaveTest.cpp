@@ -223,7 +223,7 @@ private slots:
         OpenForm5();
         Form5* window = ExistingWindow<Form5>();
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder));
+        QVERIFY(window->Dir1->setPath(folder));
         QTest::mouseClick(window->Command3, Qt::LeftButton);  // Calculation with the default fields
         QCOMPARE(window->List1->count(), 100);
         window->Text2->setText(name);

@@ -31,7 +31,7 @@ protected:
 
     void writeLibraryFile(const QByteArray& relativePath, const QByteArray& content) const
     {
-        library->write(relativePath.toStdString(), std::string_view(content.constData(), content.size()));
+        library->write(relativePath.toStdString(), std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     }
 
     std::unique_ptr<ScratchFolder> library;

@@ -4,7 +4,7 @@
 // the real controls as a user would.
 
 #include "app/Navigation.h"
-#include "toolkit/FileListBox.h"
+#include "toolkit/FileList.h"
 #include "core/MaterialTable.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProcessEnd.h"
@@ -51,7 +51,7 @@ public:
 };
 
 // Clicks the entry `name` of a file list as the mouse would.
-inline bool ClickFile(FileListBox* list, const QString& name)
+inline bool ClickFile(FileList* list, const QString& name)
 {
     const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
     if (items.isEmpty())
