@@ -26,7 +26,7 @@ double UnrestrictedGridEnergy(int r)
 MaterialTable EarlierMaterial()
 {
     MaterialTable table;
-    table.FilePath = "STP\\Earlier.stp";
+    SetPickedFile(table, LibraryFile{{}, ElementFolder, "Earlier.stp"});
     table.MaterialName = " EARLIER";
     table.Density = 2.5;
     table.MeanExcitationEnergy = 150;

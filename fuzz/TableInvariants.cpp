@@ -267,6 +267,7 @@ std::string DifferenceBetween(const MaterialTable& a, const MaterialTable& b)
 {
     const std::pair<bool, const char*> fields[] = {
         {a.FilePath == b.FilePath, "FilePath"},
+        {a.PickedFile == b.PickedFile, "PickedFile"},
         {a.MaterialName == b.MaterialName, "MaterialName"},
         {a.Density == b.Density, "Density"},
         {a.MeanExcitationEnergy == b.MeanExcitationEnergy, "MeanExcitationEnergy"},

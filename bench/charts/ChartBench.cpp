@@ -4,8 +4,9 @@
 #include "charts/ChartDescription.h"
 #include "charts/ChartSurface.h"
 #include "charts/Form2.h"
-#include "core/NearestRow.h"
 #include "charts/UnrestrictedCharts.h"
+#include "core/MaterialRecords.h"
+#include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -23,7 +24,7 @@ namespace {
 // 16 rows a decade from 0.001 to 1000 MeV, power-law columns.
 void fillSharedTable()
 {
-    MaterialTable& table = SharedMaterialTable();
+    MaterialTable table;
     for (int r = 1; r <= TableRows; ++r) {
         const double e = 0.001 * std::pow(10.0, (r - 1) / 16.0);
         table.Energy[r] = e;
@@ -32,12 +33,13 @@ void fillSharedTable()
         table.TotalStp[r] = table.CollisionStp[r] + table.RadiativeStp[r];
         table.CsdaRange[r] = r > ShortRows ? 0.5 * std::pow(e, 1.5) : 0;
     }
+    SharedMaterialRecords() = MaterialRecords(table, AirReference{});
 }
 
 void BM_NearestTableRow(benchmark::State& state)
 {
     fillSharedTable();
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     for (auto _ : state)
         benchmark::DoNotOptimize(NearestTableRow(table.Energy, TableRows, 6.909, 13.7f));
 }
@@ -62,8 +64,8 @@ void BM_RedrawUnrestrictedCharts(benchmark::State& state)
     fillSharedTable();
     Form2& form = Window<Form2>();
     for (auto _ : state) {
-        DrawChart(*form.Picture1, StoppingPowerChart(), SharedMaterialTable());
-        DrawChart(*form.Picture2, CsdaRangeChart(), SharedMaterialTable());
+        DrawChart(*form.Picture1, StoppingPowerChart(), SharedMaterialRecords().table());
+        DrawChart(*form.Picture2, CsdaRangeChart(), SharedMaterialRecords().table());
     }
     DestroyAllWindows();
 }

@@ -1,13 +1,14 @@
 #include "CalculatorWindow.h"
 
-#include "toolkit/FileList.h"
-#include "core/MaterialTable.h"
+#include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
 #include "toolkit/DesignButton.h"
 #include "toolkit/DesignControls.h"
+#include "toolkit/FileList.h"
 #include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,16 +20,14 @@ CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {
 
 void CalculatorWindow::createSharedControls()
 {
-    File1 = new FileList(folders_.elementPattern, Qt::CaseInsensitive, this);
+    File1 = makeFileList(folders_.elements);
     File1->setObjectName(QStringLiteral("File1"));
-    File1->setFolder(folders_.elements);
-    File2 = new FileList(folders_.compoundPattern, Qt::CaseInsensitive, this);
+    File2 = makeFileList(folders_.compounds);
     File2->setObjectName(QStringLiteral("File2"));
-    File2->setFolder(folders_.compounds);
     connect(File1, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.elements, name, false); });
+            [this](const QString& name) { pickFile(folders_.elements, QFile::encodeName(name).toStdString(), false); });
     connect(File2, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.compounds, name, true); });
+            [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -65,6 +64,13 @@ void CalculatorWindow::createSharedControls()
     });
 }
 
+FileList* CalculatorWindow::makeFileList(const LibraryFolder& folder)
+{
+    auto* list = new FileList(QString::fromLatin1(folder.pattern()), Qt::CaseInsensitive, this);
+    list->setFolder(QFile::decodeName(SharedMaterialRecords().folderPath(folder).c_str()));
+    return list;
+}
+
 QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& colour)
 {
     auto* button = new DesignButton(caption, this);
@@ -76,7 +82,7 @@ QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& 
 
 void CalculatorWindow::pressOk()
 {
-    if (SharedMaterialTable().FilePath.empty()) {
+    if (SharedMaterialRecords().table().FilePath.empty()) {
         ShowMessage(this, MessageIcon::Warning, folders_.nothingPickedMessage);
         return;
     }
@@ -116,7 +122,7 @@ void CalculatorWindow::onEnergyConfirmed()
 
 bool CalculatorWindow::requireOwnTable()
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     if (!listedLoad_) {
         ShowMessage(this, MessageIcon::Warning,
                     QStringLiteral("No table is listed in this window. Select an element or material and press OK."));
@@ -131,7 +137,7 @@ bool CalculatorWindow::requireOwnTable()
     return true;
 }
 
-void CalculatorWindow::rememberLoad() { listedLoad_ = SharedMaterialTable().LoadCount; }
+void CalculatorWindow::rememberLoad(LoadNumber load) { listedLoad_ = load; }
 
 void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 
@@ -143,7 +149,7 @@ void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> box
     refreshFileLists();
     Command3->setEnabled(false);
     Command5->setEnabled(false);
-    SharedMaterialTable().FilePath.clear();
+    SharedMaterialRecords().clearPick();
     forgetLoad();
 }
 

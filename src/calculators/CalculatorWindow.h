@@ -4,6 +4,8 @@
 // equal-interval and exit buttons, and the guard that keeps a window from
 // answering from a table that is not the one it loaded.
 
+#include "core/MaterialTable.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -48,10 +50,8 @@ signals:
 
 protected:
     struct Folders {
-        QString elements;   // "STP" or "RST"
-        QString compounds;  // "STC" or "RSC"
-        QString elementPattern;
-        QString compoundPattern;
+        LibraryFolder elements;   // STP or RST
+        LibraryFolder compounds;  // STC or RSC
         QString nothingPickedMessage;
     };
 
@@ -61,7 +61,8 @@ protected:
     // window then places them.
     void createSharedControls();
 
-    virtual void pickFile(const QString& folder, const QString& fileName, bool compound) = 0;
+    // fileName as the file system spells it.
+    virtual void pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound) = 0;
     virtual void loadPickedTable() = 0;  // OK with a file picked
     virtual void selectRow(int row) = 0;
     virtual void enterEnergy(double energy) = 0;
@@ -74,9 +75,10 @@ protected:
     // The table this window listed is the shared one still; otherwise the user
     // is told to press OK again and false is returned.
     bool requireOwnTable();
-    void rememberLoad();
+    void rememberLoad(LoadNumber load);
     void forgetLoad();
 
+    FileList* makeFileList(const LibraryFolder& folder);
     // A pale-coloured button whose caption wraps when it is wider than the button.
     QPushButton* makeButton(const QString& caption, const QColor& colour);
     void refreshFileLists();
@@ -97,7 +99,7 @@ private:
 
     Folders folders_;
     bool loadRunning_ = false;
-    std::optional<std::uint64_t> listedLoad_;  // LoadCount of the table this window listed
+    std::optional<LoadNumber> listedLoad_;  // the load this window listed
 };
 
 // Writes a value through "0.000E+00", or "no data" where the table has none.

@@ -1,22 +1,22 @@
 #include "Form1.h"
 
-#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
 #include "core/EnergyLookup.h"
-#include "core/MaterialFiles.h"
+#include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 #include "toolkit/DecorationIcon.h"
 #include "toolkit/DesignControls.h"
+#include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
-#include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
-#include "tables/Form5.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,9 +40,7 @@ QString meanExcitationText(double meanExcitationEnergy)
 
 }  // namespace
 
-Form1::Form1()
-    : CalculatorWindow({QStringLiteral("STP"), QStringLiteral("STC"), QStringLiteral("*.stp"), QStringLiteral("*.stc"),
-                        QStringLiteral(" Select an element or material ")})
+Form1::Form1() : CalculatorWindow({ElementFolder, CompoundFolder, QStringLiteral(" Select an element or material ")})
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mass Stopping Power, csda range, Radiation yield"));
@@ -63,7 +61,7 @@ Form1::Form1()
     layOut();
 
     // Load.
-    SharedMaterialTable().FilePath.clear();
+    SharedMaterialRecords().clearPick();
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
         box->clear();
     for (QWidget* control : std::initializer_list<QWidget*>{Text3, Text4, Text5, Text7, Text8, Command5})
@@ -167,18 +165,18 @@ Form2& Form1::charts()
 
 void Form1::resetForMenu() { resetSharedControls({Text3, Text7, Text8, Text4, Text5, Text9, Text1, Text2, Text6}); }
 
-void Form1::pickFile(const QString& folder, const QString& fileName, bool compound)
+void Form1::pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound)
 {
-    MaterialTable& table = SharedMaterialTable();
-    const LoadOutcome outcome = ReadMaterialHeader(table, folder.toStdString(), fileName.toStdString());
-    if (!outcome.ok) {
+    const Result<void> picked = SharedMaterialRecords().pickUnrestricted(folder, fileName);
+    if (!picked.ok()) {
         // The previous pick stays in force; the broken file must not look picked.
         FileList* list = compound ? File2 : File1;
         list->setCurrentRow(-1);
         list->clearSelection();
-        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(picked.error()));
         return;
     }
+    const MaterialTable& table = SharedMaterialRecords().table();
     Text1->setText(QString::fromStdString(table.MaterialName));
     Text2->setText(densityText(table.Density));
     Text6->setText(meanExcitationText(table.MeanExcitationEnergy));
@@ -188,14 +186,14 @@ void Form1::pickFile(const QString& folder, const QString& fileName, bool compou
 
 void Form1::loadPickedTable()
 {
-    MaterialTable& table = SharedMaterialTable();
     // The file is read before the window changes, so a broken file leaves the
     // window and the table as they were.
-    const LoadOutcome outcome = LoadUnrestrictedTable(table, ProcessPendingEvents);
-    if (!outcome.ok) {
-        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
+    const Result<LoadNumber> loaded = SharedMaterialRecords().loadUnrestricted(ProcessPendingEvents);
+    if (!loaded.ok()) {
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(loaded.error()));
         return;
     }
+    const MaterialTable& table = SharedMaterialRecords().table();
     Command3->setEnabled(true);
     Command5->setEnabled(true);
     for (QLineEdit* box : {Text3, Text4, Text5, Text7, Text8, Text9})
@@ -205,14 +203,14 @@ void Form1::loadPickedTable()
     List1->clear();
     for (int r = 1; r <= TableRows; ++r)
         List1->addItem(QString::fromStdString(table.ListLines[r]));
-    rememberLoad();
+    rememberLoad(loaded.value());
     charts();
     DrawUnrestrictedCharts();
 }
 
 void Form1::selectRow(int row)
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     MarkUnrestrictedRow(charts(), table, row);
     Text3->setText(ValueText(table.Energy[row]));
     Text7->setText(ValueText(table.CollisionStp[row]));
@@ -226,7 +224,7 @@ void Form1::selectRow(int row)
 
 void Form1::enterEnergy(double energy)
 {
-    const EnergyLookupResult result = LookupEnergy(SharedMaterialTable(), energy);
+    const EnergyLookupResult result = LookupEnergy(SharedMaterialRecords().table(), energy);
     if (!result.InRange) {
         reportOutOfRange();
         return;

@@ -1,22 +1,23 @@
 #include "Form7.h"
 
-#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"
 #include "core/EnergyLookup.h"
+#include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 #include "toolkit/DecorationIcon.h"
 #include "toolkit/DesignControls.h"
+#include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
-#include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
-#include "tables/Form5.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,13 +32,6 @@ QString ratioText(const std::optional<double>& ratio)
     return ratio ? QString::fromStdString(FormatNumber(*ratio, NumberPattern::Fixed4)) : QStringLiteral("---");
 }
 
-QString restrictedListLine(const MaterialTable& table, int i)
-{
-    return QString::fromStdString(FormatNumber(table.Energy[i], NumberPattern::Sci3Blank1)
-                                  + FormatNumber(table.CollisionStp[i], NumberPattern::Sci3Blank3)
-                                  + FormatNumber(table.RestrictedStp[i], NumberPattern::Sci3Blank3));
-}
-
 // The captions the window shows as pictures of text, drawn at run time.
 void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& box)
 {
@@ -49,8 +43,8 @@ void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, 
 }  // namespace
 
 Form7::Form7()
-    : CalculatorWindow({QStringLiteral("RST"), QStringLiteral("RSC"), QStringLiteral("*.rst"), QStringLiteral("*.rsc"),
-                        QStringLiteral("元素または物質を選択して下さい")})
+    : CalculatorWindow(
+        {RestrictedElementFolder, RestrictedCompoundFolder, QStringLiteral("元素または物質を選択して下さい")})
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Mass Restricted Collision Stopping Powers"));
@@ -59,7 +53,7 @@ Form7::Form7()
     layOut();
 
     // Creation.
-    SharedMaterialTable().FilePath.clear();
+    SharedMaterialRecords().clearPick();
     for (QLineEdit* box : {Text1, Text3, Text7, Text8})
         box->clear();
     refreshFileLists();
@@ -145,46 +139,48 @@ Form12& Form7::charts()
 
 void Form7::resetForMenu() { resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4}); }
 
-void Form7::pickFile(const QString& folder, const QString& fileName, bool compound)
+void Form7::pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound)
 {
-    MaterialTable& table = SharedMaterialTable();
-    table.FilePath = (folder + QLatin1Char('\\') + fileName).toStdString();
-    Text1->setText(fileName.left(fileName.size() - 4));
-    Text2->setText(QString::fromStdString(ReadDescriptionLine(table.FilePath, compound ? 3 : 5).value_or("")));
-    table.CompoundSelected = compound;
+    MaterialRecords& records = SharedMaterialRecords();
+    records.pickRestricted(folder, fileName);
+    const QString name = QFile::decodeName(fileName.c_str());
+    Text1->setText(name.left(name.size() - 4));
+    // A description that cannot be read leaves the box empty; OK reports the file.
+    const Result<std::string> description = ReadDescriptionLine(*records.table().PickedFile);
+    Text2->setText(description.ok() ? QString::fromStdString(description.value()) : QString());
     (compound ? File1 : File2)->refresh();
     Command2->setFocus();
 }
 
 void Form7::loadPickedTable()
 {
-    MaterialTable& table = SharedMaterialTable();
     // The file is read before the window changes, so a broken file leaves the
     // window and the table as they were.
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, SharedAirReference());
-    if (!outcome.ok) {
-        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
+    const Result<RestrictedLoad> loaded = SharedMaterialRecords().loadRestricted();
+    if (!loaded.ok()) {
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(loaded.error()));
         return;
     }
+    const MaterialTable& table = SharedMaterialRecords().table();
     Command3->setEnabled(true);
     Command5->setEnabled(true);
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         box->clear();
     List1->clear();
-    if (outcome.elementLayout)
+    if (loaded.value().elementLayout)
         Text4->setText(QStringLiteral("---"));
     for (int i = 1; i <= RestrictedRows; ++i)
-        List1->addItem(restrictedListLine(table, i));
-    rememberLoad();
+        List1->addItem(QString::fromStdString(RestrictedListLine(table, i)));
+    rememberLoad(loaded.value().number);
     charts();
     DrawRestrictedCharts();
-    if (!outcome.message.empty())
-        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
+    if (!loaded.warning().empty())
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(loaded.warning()));
 }
 
 void Form7::selectRow(int row)
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     MarkRestrictedRow(charts(), table, row);
     Text3->setText(ValueText(table.Energy[row]));
     Text7->setText(ValueText(table.CollisionStp[row]));
@@ -196,7 +192,7 @@ void Form7::selectRow(int row)
 
 void Form7::enterEnergy(double energy)
 {
-    const RestrictedLookupResult result = LookupRestrictedEnergy(SharedMaterialTable(), energy);
+    const RestrictedLookupResult result = LookupRestrictedEnergy(SharedMaterialRecords().table(), energy);
     if (!result.InRange) {
         reportOutOfRange();
         return;

@@ -2,17 +2,14 @@
 
 #include "DataFileReader.h"
 #include "FileChecks.h"
+#include "NumberFormat.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace esp {
 
 namespace {
-
-constexpr int ElementHeaderLines = 9;
-constexpr int CompoundHeaderLines = 4;
 
 struct RestrictedRowsRead {
     RestrictedColumn energy, collision, restricted;
@@ -42,71 +39,67 @@ bool sameGrid(const RestrictedColumn& a, const RestrictedColumn& b)
 
 }  // namespace
 
-LoadOutcome LoadAirReference(AirReference& air)
+Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& library)
 {
     air.Loaded = false;
+    const LibraryFile file = AirReferenceFile(library);
     RestrictedRowsRead rows;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(AirReferencePath));
-        reader.skipLines(CompoundHeaderLines);
+        DataFileReader reader = DataFileReader::open(file.path());
+        reader.skipLines(RestrictedCompoundLayout.headerLines);
         rows = readRestrictedRows(reader);
     } catch (const DataFileError& error) {
-        return LoadOutcome::failure(DescribeReadFailure(AirReferencePath, error)
-                                    + " The ratio to air is not available.");
+        return Result<void>::failure(DescribeReadFailure(file.displayPath(), error)
+                                     + " The ratio to air is not available.");
     }
     for (int i = 1; i <= RestrictedRows; ++i)
         if (!(rows.restricted[i] > 0))
-            return LoadOutcome::failure("The file " + std::string(AirReferencePath) + " cannot be used: row "
-                                        + std::to_string(i)
-                                        + " holds a restricted stopping power that is not positive."
-                                          " The ratio to air is not available.");
+            return Result<void>::failure("The file " + file.displayPath() + " cannot be used: row " + std::to_string(i)
+                                         + " holds a restricted stopping power that is not positive."
+                                           " The ratio to air is not available.");
     air.Value = rows.restricted;
     air.Energy = rows.energy;
     air.Loaded = true;
-    return LoadOutcome::success();
+    return Result<void>::success();
 }
 
-std::optional<std::string> ReadDescriptionLine(const std::string& displayPath, int lineNumber)
+Result<std::string> ReadLineOf(const LibraryFile& file, int lineNumber)
 {
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(displayPath));
+        DataFileReader reader = DataFileReader::open(file.path());
         reader.skipLines(lineNumber - 1);
-        return reader.readLine();
-    } catch (const DataFileError&) {
-        return std::nullopt;
+        return Result<std::string>::success(reader.readLine());
+    } catch (const DataFileError& error) {
+        return Result<std::string>::failure(DescribeReadFailure(file.displayPath(), error));
     }
 }
 
-bool UsesElementLayout(const std::string& displayPath)
+Result<std::string> ReadDescriptionLine(const LibraryFile& file)
 {
-    if (displayPath.size() < 3)
-        return false;
-    std::string extension = displayPath.substr(displayPath.size() - 3);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == "rst";
+    return ReadLineOf(file, RestrictedLayoutOf(file).descriptionLine);
 }
 
-RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReference& air)
+Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirReference& air)
 {
-    RestrictedLoadOutcome outcome;
-    outcome.elementLayout = UsesElementLayout(table.FilePath);
+    if (!table.PickedFile)
+        return Result<RestrictedLoad>::failure("No file is picked.");
+    const RestrictedLayout& layout = RestrictedLayoutOf(*table.PickedFile);
+    RestrictedLoad load;
+    load.elementLayout = &layout == &RestrictedElementLayout;
     RestrictedRowsRead rows;
     std::optional<std::string> elementName;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(table.FilePath));
-        reader.skipLines(outcome.elementLayout ? ElementHeaderLines : CompoundHeaderLines);
+        DataFileReader reader = DataFileReader::open(table.PickedFile->path());
+        reader.skipLines(layout.headerLines);
         rows = readRestrictedRows(reader);
         // The trailing fields are optional: a file may end right after its last row.
-        if (outcome.elementLayout && !reader.atEnd()) {
+        if (layout.trailingName && !reader.atEnd()) {
             reader.readField();
             if (!reader.atEnd())
                 elementName = reader.readField();
         }
     } catch (const DataFileError& error) {
-        outcome.ok = false;
-        outcome.message = DescribeReadFailure(table.FilePath, error);
-        return outcome;
+        return Result<RestrictedLoad>::failure(DescribeReadFailure(table.FilePath, error));
     }
 
     for (int i = 1; i <= RestrictedRows; ++i) {
@@ -127,19 +120,25 @@ RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReferen
     }
     table.MedAirRatioAvailable = onAirGrid && overflowRow == 0;
     table.MedAirRatio = table.MedAirRatioAvailable ? ratio : RestrictedColumn{};
+    std::string warning;
     if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
         if (overflowRow != 0)
-            outcome.message = "The restricted stopping power in row " + std::to_string(overflowRow) + " of "
-                              + table.FilePath
-                              + " is too large to be divided by that of air: the ratio to air"
-                                " is not available.";
+            warning = "The restricted stopping power in row " + std::to_string(overflowRow) + " of " + table.FilePath
+                      + " is too large to be divided by that of air: the ratio to air is not available.";
         else
-            outcome.message = "The energies of " + table.FilePath + " differ from those of "
-                              + std::string(AirReferencePath) + ": the ratio to air is not available.";
+            warning = "The energies of " + table.FilePath + " differ from those of "
+                      + AirReferenceFile({}).displayPath() + ": the ratio to air is not available.";
     }
     table.Owner = TableOwner::Restricted;
-    ++table.LoadCount;
-    return outcome;
+    load.number = ++table.LoadCount;
+    return Result<RestrictedLoad>::success(load, warning);
+}
+
+std::string RestrictedListLine(const MaterialTable& table, int row)
+{
+    return FormatNumber(table.Energy[row], NumberPattern::Sci3Blank1)
+           + FormatNumber(table.CollisionStp[row], NumberPattern::Sci3Blank3)
+           + FormatNumber(table.RestrictedStp[row], NumberPattern::Sci3Blank3);
 }
 
 }  // namespace esp

@@ -1,8 +1,9 @@
 #include "EqualIntervalWindow.h"
 
 #include "core/CsvFileWriter.h"
-#include "toolkit/DriveList.h"
 #include "core/EqualIntervalFormat.h"
+#include "core/MaterialRecords.h"
+#include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
 
@@ -99,16 +100,16 @@ void EqualIntervalWindow::Open()
 
 void EqualIntervalWindow::calculate()
 {
-    const std::optional<EqualIntervalRequest> request = prepareTable();
-    if (!request)
-        return;
-    showEndReached(*request);
+    const Result<EqualIntervalRequest> prepared = prepareTable();
+    if (!prepared.ok())
+        return warn(prepared.error());
+    const EqualIntervalRequest& request = prepared.value();
+    showEndReached(request);
 
     QStringList lines;
-    lines.reserve(request->n + 1);
-    const EqualIntervalTable& table = SharedEqualIntervalTable();
-    for (int r = 0; r <= request->n; ++r)
-        lines.append(QString::fromStdString(EqualIntervalListLine(table, *request, r)));
+    lines.reserve(request.n + 1);
+    for (int r = 0; r <= request.n; ++r)
+        lines.append(QString::fromStdString(EqualIntervalListLine(*table_, request, r)));
     List1->clear();
     List1->addItems(lines);
 
@@ -122,30 +123,25 @@ void EqualIntervalWindow::save()
         warn(MissingFieldMessage);
         return;
     }
-    const std::optional<EqualIntervalRequest> request = prepareTable();
-    if (!request)
-        return;
-    const std::string text = EqualIntervalCsvText(CsvHeader(design_.source), SharedEqualIntervalTable(), *request);
-    const std::optional<std::string> failure = SaveCsvFile(QFile::encodeName(File1->folder()).toStdString(),
-                                                           QFile::encodeName(Text2->text()).toStdString(), text);
-    if (failure) {
-        warn(*failure);
-        return;
-    }
-    showEndReached(*request);
+    const Result<EqualIntervalRequest> prepared = prepareTable();
+    if (!prepared.ok())
+        return warn(prepared.error());
+    const EqualIntervalRequest& request = prepared.value();
+    const std::string text = EqualIntervalCsvText(CsvHeader(design_.source), *table_, request);
+    const Result<void> saved = SaveCsvFile(QFile::encodeName(File1->folder()).toStdString(),
+                                           QFile::encodeName(Text2->text()).toStdString(), text);
+    if (!saved.ok())
+        return warn(saved.error());
+    showEndReached(request);
     ShowMessage(this, MessageIcon::None, design_.savedMessage);
     ProcessPendingEvents();
     hide();
 }
 
-std::optional<EqualIntervalRequest> EqualIntervalWindow::prepareTable()
+Result<EqualIntervalRequest> EqualIntervalWindow::prepareTable()
 {
-    const PreparedTable prepared =
-        PrepareEqualIntervalTable(design_.source, {fieldText(Text3), fieldText(Text4), fieldText(Text1)},
-                                  SharedMaterialTable(), SharedEqualIntervalTable());
-    if (!prepared.request)
-        warn(prepared.message);
-    return prepared.request;
+    return PrepareEqualIntervalTable(design_.source, {fieldText(Text3), fieldText(Text4), fieldText(Text1)},
+                                     SharedMaterialRecords().table(), *table_);
 }
 
 void EqualIntervalWindow::showEndReached(const EqualIntervalRequest& request)

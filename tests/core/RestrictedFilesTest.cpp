@@ -19,12 +19,12 @@ protected:
     {
         FixtureLibrary::SetUp();
         air = AirReference{};
-        ASSERT_TRUE(LoadAirReference(air).ok);
+        ASSERT_TRUE(LoadAirReference(air, {}).ok());
     }
 
-    RestrictedLoadOutcome load(const std::string& path, bool compound)
+    Result<RestrictedLoad> load(const std::string& path, bool compound)
     {
-        table.FilePath = path;
+        SetPickedFile(table, FileAt(path));
         table.CompoundSelected = compound;
         return LoadRestrictedTable(table, air);
     }
@@ -43,9 +43,9 @@ TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
 {
     table.Energy[90] = 123;
     table.RadiativeStp[5] = 7;
-    const RestrictedLoadOutcome outcome = load("RST\\Testium.rst", false);
-    ASSERT_TRUE(outcome.ok) << outcome.message;
-    EXPECT_TRUE(outcome.elementLayout);
+    const Result<RestrictedLoad> outcome = load("RST\\Testium.rst", false);
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_TRUE(outcome.value().elementLayout);
     EXPECT_DOUBLE_EQ(table.Energy[1], 0.01);
     EXPECT_DOUBLE_EQ(table.Energy[81], 1000);
     EXPECT_DOUBLE_EQ(table.CollisionStp[1], 100);
@@ -58,11 +58,11 @@ TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
 
 TEST_F(RestrictedFilesTest, CompoundRatioAndAirAgainstItself)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
-    EXPECT_FALSE(load("RSC\\Water.rsc", true).elementLayout);
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok());
+    EXPECT_FALSE(load("RSC\\Water.rsc", true).value().elementLayout);
     EXPECT_NEAR(table.MedAirRatio[40], 1.1 / 0.9, 2e-5);
 
-    ASSERT_TRUE(load("RSC\\Air.rsc", true).ok);
+    ASSERT_TRUE(load("RSC\\Air.rsc", true).ok());
     for (int i = 1; i <= RestrictedRows; ++i)
         EXPECT_EQ(table.MedAirRatio[i], 1.0) << i;
     for (double e : {0.01, 0.0173, 1.0, 333.3, 1000.0}) {
@@ -74,7 +74,7 @@ TEST_F(RestrictedFilesTest, CompoundRatioAndAirAgainstItself)
 
 TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok());
     const struct {
         double energy;
         bool inRange;
@@ -100,7 +100,7 @@ TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
 
 TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", false).ok);
+    ASSERT_TRUE(load("RSC\\Water.rsc", false).ok());
     EXPECT_FALSE(LookupRestrictedEnergy(table, 1).HasRatio);
     table.CompoundSelected = true;
     EXPECT_TRUE(LookupRestrictedEnergy(table, 1).HasRatio);
@@ -108,15 +108,15 @@ TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
 
 TEST_F(RestrictedFilesTest, DescriptionLinesAndLayoutChoice)
 {
-    EXPECT_EQ(ReadDescriptionLine("RST\\Testium.rst", 5),
+    EXPECT_EQ(ReadDescriptionLine(FileAt("RST\\Testium.rst")).value(),
               "Solid  TESTIUM  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
-    EXPECT_EQ(ReadDescriptionLine("RSC\\Water.rsc", 3),
+    EXPECT_EQ(ReadDescriptionLine(FileAt("RSC\\Water.rsc")).value(),
               "Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
-    EXPECT_FALSE(ReadDescriptionLine("RSC\\Missing.rsc", 3).has_value());
-    EXPECT_TRUE(UsesElementLayout("RST\\Iron.rst"));
-    EXPECT_TRUE(UsesElementLayout("RST\\IRON.RST"));
-    EXPECT_FALSE(UsesElementLayout("RSC\\Water.rsc"));
-    EXPECT_FALSE(UsesElementLayout(""));
+    EXPECT_FALSE(ReadDescriptionLine(FileAt("RSC\\Missing.rsc")).ok());
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RST\\Iron.rst")), &RestrictedElementLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RST\\IRON.RST")), &RestrictedElementLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RSC\\Water.rsc")), &RestrictedCompoundLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RSC\\")), &RestrictedCompoundLayout);
 }
 
 class BrokenRestrictedFiles : public RestrictedFilesTest {
@@ -149,19 +149,19 @@ protected:
 TEST_F(BrokenRestrictedFiles, AirThatCannotServeIsRefusedWithOneMessage)
 {
     AirReference fresh;
-    LoadOutcome missing = LoadAirReference(fresh);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("RSC\\Air.rsc"), std::string::npos);
+    Result<void> missing = LoadAirReference(fresh, {});
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("RSC\\Air.rsc"), std::string::npos);
     EXPECT_FALSE(fresh.Loaded);
 
     writeAir(airText(0.0));
-    const LoadOutcome zero = LoadAirReference(fresh);
-    EXPECT_FALSE(zero.ok);
-    EXPECT_NE(zero.message.find("row 1"), std::string::npos) << zero.message;
+    const Result<void> zero = LoadAirReference(fresh, {});
+    EXPECT_FALSE(zero.ok());
+    EXPECT_NE(zero.error().find("row 1"), std::string::npos) << zero.error();
     EXPECT_FALSE(fresh.Loaded);
 
     writeAir(airText(1.5));
-    EXPECT_TRUE(LoadAirReference(fresh).ok);
+    EXPECT_TRUE(LoadAirReference(fresh, {}).ok());
     EXPECT_TRUE(fresh.Loaded);
 }
 
@@ -169,9 +169,9 @@ TEST_F(BrokenRestrictedFiles, WithoutAirTheTableLoadsButHasNoRatio)
 {
     writeAir(airText(1.5));
     AirReference none;  // never loaded
-    table.FilePath = "RSC\\Air.rsc";
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
     table.CompoundSelected = true;
-    ASSERT_TRUE(LoadRestrictedTable(table, none).ok);
+    ASSERT_TRUE(LoadRestrictedTable(table, none).ok());
     EXPECT_FALSE(table.MedAirRatioAvailable);
     const RestrictedLookupResult result = LookupRestrictedEnergy(table, 0.05);
     EXPECT_TRUE(result.HasRatio);
@@ -181,11 +181,11 @@ TEST_F(BrokenRestrictedFiles, WithoutAirTheTableLoadsButHasNoRatio)
 TEST_F(BrokenRestrictedFiles, BrokenMaterialFileChangesNothing)
 {
     writeAir("h\nh\nGas AIR\nE S L\n0.01 2.0 1.5\n0.02 2.0 oops\n");
-    table.FilePath = "RSC\\Air.rsc";
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
     table.Energy[1] = 77;
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.message.find("line 6"), std::string::npos) << outcome.message;
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, air);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_NE(outcome.error().find("line 6"), std::string::npos) << outcome.error();
     EXPECT_EQ(table.Energy[1], 77);
     EXPECT_EQ(table.Owner, TableOwner::None);
 }

@@ -13,10 +13,11 @@
 #include "support/HostileWindowSupport.h"
 
 #include "core/MaterialFiles.h"
-#include "toolkit/Fonts.h"
+#include "core/MaterialRecords.h"
 #include "tables/EqualIntervalOpening.h"
-#include "toolkit/FolderList.h"
 #include "tables/Form5.h"
+#include "toolkit/FolderList.h"
+#include "toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -210,9 +211,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
 
-        MaterialTable& table = SharedMaterialTable();
-        QVERIFY(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        QVERIFY(LoadUnrestrictedTable(table, nullptr).ok);
+        MaterialRecords& records = SharedMaterialRecords();
+        QVERIFY(records.pickUnrestricted(ElementFolder, "Testium.stp").ok());
+        QVERIFY(records.loadUnrestricted(nullptr).ok());
 
         const QString folder = scratch->filePath(QStringLiteral("save"));
         const Preparation preparation = prepareFolder(failure, folder);

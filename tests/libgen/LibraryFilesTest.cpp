@@ -1,5 +1,6 @@
 // Every file of the generated library loads with the program's own readers,
 // on the energy grids the program relies on.
+#include "support/LibraryFiles.h"
 #include "core/MaterialFiles.h"
 #include "core/MaterialTable.h"
 #include "core/RestrictedFiles.h"
@@ -77,13 +78,13 @@ TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
         for (const std::string& name : FilesIn(folder, folder[2] == 'P' ? ".stp" : ".stc")) {
             SCOPED_TRACE(std::string(folder) + "/" + name);
             MaterialTable table;
-            const LoadOutcome header = ReadMaterialHeader(table, folder, name);
-            ASSERT_TRUE(header.ok) << header.message;
+            const Result<void> header = ReadMaterialHeader(table, FileIn(folder, name));
+            ASSERT_TRUE(header.ok()) << header.error();
             EXPECT_EQ(table.MaterialName, " " + name.substr(0, name.size() - 4));
             EXPECT_GT(table.Density, 0.0);
             EXPECT_GT(table.MeanExcitationEnergy, 0.0);
-            const LoadOutcome load = LoadUnrestrictedTable(table, nullptr);
-            ASSERT_TRUE(load.ok) << load.message;
+            const Result<LoadNumber> load = LoadUnrestrictedTable(table, nullptr);
+            ASSERT_TRUE(load.ok()) << load.error();
             for (int r = 1; r <= TableRows; ++r) {
                 ASSERT_NEAR(table.Energy[r], grid[r - 1], 1e-9 * grid[r - 1]) << "row " << r;
                 ASSERT_NEAR(table.TotalStp[r], table.CollisionStp[r] + table.RadiativeStp[r], 2e-5 * table.TotalStp[r]);
@@ -100,24 +101,24 @@ TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
     const std::vector<double> grid = ExpectedGrid(0.01);
     ASSERT_EQ(grid.size(), 81u);
     AirReference air;
-    const LoadOutcome airLoad = LoadAirReference(air);
-    ASSERT_TRUE(airLoad.ok) << airLoad.message;
+    const Result<void> airLoad = LoadAirReference(air, {});
+    ASSERT_TRUE(airLoad.ok()) << airLoad.error();
     for (const char* folder : {"RST", "RSC"}) {
         const bool elements = folder[2] == 'T';
         for (const std::string& name : FilesIn(folder, elements ? ".rst" : ".rsc")) {
             SCOPED_TRACE(std::string(folder) + "/" + name);
             const std::string stem = name.substr(0, name.size() - 4);
             const std::string path = std::string(folder) + "\\" + name;
-            const auto description = ReadDescriptionLine(path, elements ? 5 : 3);
-            ASSERT_TRUE(description.has_value());
-            EXPECT_NE(description->find("  " + stem + "  density "), std::string::npos) << *description;
-            EXPECT_NE(description->find("cut-off 10 keV"), std::string::npos) << *description;
+            const Result<std::string> description = ReadDescriptionLine(FileAt(path));
+            ASSERT_TRUE(description.ok()) << description.error();
+            EXPECT_NE(description.value().find("  " + stem + "  density "), std::string::npos) << description.value();
+            EXPECT_NE(description.value().find("cut-off 10 keV"), std::string::npos) << description.value();
             MaterialTable table;
-            table.FilePath = path;
-            const RestrictedLoadOutcome load = LoadRestrictedTable(table, air);
-            ASSERT_TRUE(load.ok) << load.message;
-            EXPECT_TRUE(load.message.empty()) << load.message;  // no warning: same grid as air
-            EXPECT_EQ(load.elementLayout, elements);
+            SetPickedFile(table, FileAt(path));
+            const Result<RestrictedLoad> load = LoadRestrictedTable(table, air);
+            ASSERT_TRUE(load.ok()) << load.error();
+            EXPECT_EQ(load.warning(), "");  // no warning: same grid as air
+            EXPECT_EQ(load.value().elementLayout, elements);
             if (elements) {
                 EXPECT_EQ(table.MaterialName, stem);
             }
@@ -132,10 +133,10 @@ TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
 TEST_F(GeneratedLibrary, AirIsItsOwnReference)
 {
     AirReference air;
-    ASSERT_TRUE(LoadAirReference(air).ok);
+    ASSERT_TRUE(LoadAirReference(air, {}).ok());
     MaterialTable table;
-    table.FilePath = "RSC\\Air.rsc";
-    ASSERT_TRUE(LoadRestrictedTable(table, air).ok);
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
+    ASSERT_TRUE(LoadRestrictedTable(table, air).ok());
     for (int r = 1; r <= RestrictedRows; ++r)
         EXPECT_EQ(table.MedAirRatio[r], 1.0) << r;
 }
