@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -62,6 +63,30 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
     if (parsed.folder.empty())
         throw InputError("no library folder given");
     return parsed;
+}
+
+// Text as a one-line message may quote it: control characters, and every
+// byte beyond ASCII when the text is not valid UTF-8, written as \xNN.
+std::string Printable(const std::string& text)
+{
+    constexpr std::size_t Shown = 60;
+    const bool utf8 = IsValidUtf8(text);
+    std::string shown;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (i >= Shown && (ch & 0xC0u) != 0x80u)
+            break;  // cut long text between characters, not inside one
+        const bool c1 = ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && !utf8) || c1) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(ch));
+            shown += escaped;
+        } else {
+            shown += text[i];
+        }
+    }
+    return i < text.size() ? shown + "..." : shown;
 }
 
 double ParseNumber(const std::string& text, const std::string& what)
@@ -163,7 +188,7 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     m.kind = MaterialKind::Compound;
     m.name = Required(p, "name");
     if (const std::string problem = FileNameProblem(m.name); !problem.empty())
-        throw InputError("material name '" + m.name + "': " + problem);
+        throw InputError("material name '" + Printable(m.name) + "': " + problem);
     m.density = ParseNumber(Required(p, "density"), "density");
     if (!(m.density > 0.0))
         throw InputError("density must be positive, not " + Required(p, "density"));
@@ -183,11 +208,12 @@ int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostrea
 }
 
 // A custom material never replaces a file silently: a name such as Air
-// would otherwise change the program's air reference.
+// would otherwise change the program's air reference. Anything under the
+// name counts, a link too, even one that points nowhere.
 void RefuseExistingFiles(const fs::path& folder, const std::string& name)
 {
     for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
-        if (fs::exists(file))
+        if (EntryExists(file))
             throw InputError(file.lexically_relative(folder).generic_string()
                              + " already exists in the library; remove it first or choose another name");
 }
