@@ -24,11 +24,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "usage: esp-libgen library [--catalogue DIR] LIBRARY_FOLDER\n"
-    "       esp-libgen material [--catalogue DIR] --name NAME --density G_PER_CM3\n"
+    "usage: esp-libgen library [--catalogue DIR] [--data-set icru37|icru90] [--cutoff KEV] LIBRARY_FOLDER\n"
+    "       esp-libgen material [--catalogue DIR] [--data-set icru37|icru90] --name NAME --density G_PER_CM3\n"
     "                  (--formula FORMULA | --fractions EL:W,EL:W,...)\n"
     "                  [--mean-excitation-energy EV] [--cutoff KEV] [--state Solid|Liquid|Gas]\n"
-    "                  [--conductor yes|no]\n"
+    "                  [--conductor yes|no] [--conduction-electrons N]\n"
     "                  LIBRARY_FOLDER\n";
 
 // Options given as --key value, and the one positional argument.
@@ -164,10 +164,40 @@ bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const M
 {
     const auto given = Option(p, "conductor");
     if (!given)
-        return ConductsByDefault(catalogue, m.composition);
+        return ConductsByDefault(catalogue, m.composition) || Option(p, "conduction-electrons").has_value();
     if (*given != "yes" && *given != "no")
-        throw InputError("--conductor takes yes or no, not '" + *given + "'");
+        throw InputError("--conductor takes yes or no, not '" + Printable(*given) + "'");
+    if (*given == "no" && Option(p, "conduction-electrons"))
+        throw InputError("--conduction-electrons makes the material a conductor; it contradicts --conductor no");
     return *given == "yes";
+}
+
+// Conduction electrons per atom: each atom gives up that many of its least
+// bound electrons, so no more than the lightest constituent has.
+std::optional<double> ReadConductionElectrons(const ParsedArguments& p, const Material& m)
+{
+    const auto given = Option(p, "conduction-electrons");
+    if (!given)
+        return std::nullopt;
+    const double n = ParseNumber(*given, "number of conduction electrons");
+    int lightest = MaxAtomicNumber;
+    for (const Constituent& c : m.composition)
+        lightest = std::min(lightest, c.atomicNumber);
+    if (!(n >= 0.0 && n <= lightest))
+        throw InputError("conduction electrons per atom must lie between 0 and " + std::to_string(lightest)
+                         + " (the electrons of the lightest atom), not " + *given);
+    return n;
+}
+
+DataSet ReadDataSet(const ParsedArguments& p)
+{
+    const auto given = Option(p, "data-set");
+    if (!given)
+        return DataSet::Icru37;
+    const auto set = DataSetFromOption(*given);
+    if (!set)
+        throw InputError("unknown data set '" + Printable(*given) + "': use icru37 or icru90");
+    return *set;
 }
 
 double ReadCutoffMeV(const ParsedArguments& p)
@@ -196,14 +226,19 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     m.composition = ReadComposition(p, catalogue);
     m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
     m.conductor = ReadConductor(p, catalogue, m);
+    m.conductionElectronsPerAtom = ReadConductionElectrons(p, m);
+    m.dataSet = m.evaluatedBy = ReadDataSet(p);
     c.cutoffMeV = ReadCutoffMeV(p);
     return c;
 }
 
 int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
 {
-    const int count = GenerateLibrary(catalogue, p.folder);
-    out << "esp-libgen: wrote " << count << " materials into " << p.folder << '\n';
+    const DataSet dataSet = ReadDataSet(p);
+    const double cutoffMeV = ReadCutoffMeV(p);
+    const int count = GenerateLibrary(catalogue, p.folder, dataSet, cutoffMeV);
+    out << "esp-libgen: wrote " << count << " materials of the " << DataSetName(dataSet) << " data set into "
+        << p.folder << " (cut-off " << FormatHeaderNumber(cutoffMeV * 1000.0) << " keV)\n";
     return ExitSuccess;
 }
 
@@ -245,11 +280,19 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
             out << Usage;
             return ExitSuccess;
         }
-        const std::vector<std::string> allowed =
-            command == "material" ? std::vector<std::string>{"catalogue", "name",      "density",
-                                                             "formula",   "fractions", "mean-excitation-energy",
-                                                             "cutoff",    "state",     "conductor"}
-                                  : std::vector<std::string>{"catalogue"};
+        const std::vector<std::string> allowed = command == "material"
+                                                     ? std::vector<std::string>{"catalogue",
+                                                                                "data-set",
+                                                                                "name",
+                                                                                "density",
+                                                                                "formula",
+                                                                                "fractions",
+                                                                                "mean-excitation-energy",
+                                                                                "cutoff",
+                                                                                "state",
+                                                                                "conductor",
+                                                                                "conduction-electrons"}
+                                                     : std::vector<std::string>{"catalogue", "data-set", "cutoff"};
         if (command != "library" && command != "material")
             throw InputError(command.empty() ? "no command given" : "unknown command '" + command + "'");
         const ParsedArguments p = Parse(args, allowed);

@@ -2,6 +2,7 @@
 
 #include "EnergyGrid.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -106,6 +107,39 @@ std::string CompositionText(const Material& material)
         text += buffer;
     }
     return text;
+}
+
+// The start of line 2 of every file: the data set, and where its values
+// are another data set's that it retained, that one too.
+std::string DataSetPrefix(const Material& material)
+{
+    std::string prefix = "Data set: " + DataSetName(material.dataSet) + "; ";
+    if (material.evaluatedBy != material.dataSet)
+        prefix += DataSetName(material.evaluatedBy) + " values retained by " + DataSetName(material.dataSet) + "; ";
+    return prefix;
+}
+
+// What the method line says about a density effect not evaluated the usual
+// way, e.g. " (density effect at 2.265 g/cm3, 1 conduction electron per atom)".
+std::string DensityEffectNotes(const Material& material)
+{
+    std::vector<std::string> notes;
+    if (DensityEffectDensity(material) != material.density)
+        notes.push_back("density effect at " + FormatHeaderNumber(DensityEffectDensity(material)) + " g/cm3");
+    if (material.conductor && material.conductionElectronsPerAtom) {
+        const double n = *material.conductionElectronsPerAtom;
+        notes.push_back(FormatHeaderNumber(n) + (n == 1.0 ? " conduction electron" : " conduction electrons")
+                        + " per atom");
+    }
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? " (" : ", ") + note;
+    return text.empty() ? text : text + ")";
+}
+
+std::string TheoryText(const Material& material)
+{
+    return material.evaluatedBy == DataSet::Icru90 ? "ICRU Report 90 theory and data" : "ICRU Report 37 theory";
 }
 
 std::string ZOverAText(double zOverA)
@@ -231,8 +265,8 @@ std::string UnrestrictedFileText(const Material& material, const MaterialTables&
 {
     Lines lines;
     lines << "Electrons in  " + material.name;
-    lines << "Stopping powers, csda range and radiation yield from ICRU Report 37 theory; " + material.state + "; "
-                 + ZOverAText(tables.zOverA);
+    lines << DataSetPrefix(material) + "Stopping powers, csda range and radiation yield from " + TheoryText(material)
+                 + DensityEffectNotes(material) + "; " + material.state + "; " + ZOverAText(tables.zOverA);
     lines << "Density (g/cm3) and mean excitation energy I (eV):";
     lines << FormatHeaderNumber(material.density) + "  " + FormatHeaderNumber(material.meanExcitationEnergyEv);
     lines << CompositionText(material);
@@ -262,8 +296,10 @@ std::string DescriptionLine(const Material& material, double cutoffMeV)
 std::string RestrictedFileText(const Catalogue& catalogue, const Material& material, const MaterialTables& tables)
 {
     const std::string title = "Restricted collision stopping power of electrons in " + material.name;
-    const std::string method =
-        "ICRU Report 37 theory: Bethe formula with the Moller cross section for energy losses below the cut-off";
+    std::string theory = TheoryText(material);
+    theory[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(theory[0])));
+    const std::string method = DataSetPrefix(material) + theory + DensityEffectNotes(material)
+                               + ": Bethe formula with the Moller cross section for energy losses below the cut-off";
     const std::string headings = "Kinetic energy (MeV)   Collision S/rho (MeV cm2/g)   Restricted L/rho (MeV cm2/g)";
     Lines lines;
     const bool element = material.kind == MaterialKind::Element;
