@@ -104,6 +104,14 @@ TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing)
              {{}, "composition"},
              {{"--formula", "H2O", "--state", "plasma"}, "state"},
              {{"--formula", "H2O", "--colour", "red"}, "unknown option"},
+             {{"--formula", "H2O", "--data-set", "icru91"}, "unknown data set 'icru91'"},
+             {{"--formula", "H2O", "--data-set", ""}, "unknown data set"},
+             {{"--formula", "H2O", "--conduction-electrons", "-1"}, "between 0 and 1"},
+             {{"--formula", "H2O", "--conduction-electrons", "1.5"}, "between 0 and 1"},
+             {{"--formula", "CO2", "--conduction-electrons", "7"}, "between 0 and 6"},
+             {{"--formula", "H2O", "--conduction-electrons", "many"}, "conduction electrons"},
+             {{"--formula", "H2O", "--conduction-electrons", "nan"}, "conduction electrons"},
+             {{"--formula", "H2O", "--conduction-electrons", "1", "--conductor", "no"}, "contradicts"},
          }) {
         std::vector<std::string> args = base;
         args.insert(args.end(), c.extra.begin(), c.extra.end());
@@ -173,6 +181,108 @@ TEST_F(CommandLine, DefaultsAndCutoff)
     double energy = 0, collision = 0, restricted = 0;
     row >> energy >> collision >> restricted;
     EXPECT_LT(restricted, collision);
+}
+
+// Lines without their CR LF ends.
+std::vector<std::string> Unterminated(std::vector<std::string> lines)
+{
+    for (std::string& l : lines)
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+    return lines;
+}
+
+TEST_F(CommandLine, LibraryOfEitherDataSetAtAnyCutoff)
+{
+    struct Case {
+        std::vector<std::string> options;
+        const char* dataSet;
+        double cutoffMeV;
+        const char* cutoffText;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{"--cutoff", "2.5"}, "ICRU 37", 0.0025, "cut-off 2.5 keV"},
+                           {{"--data-set", "icru90", "--cutoff", "5"}, "ICRU 90", 0.005, "cut-off 5 keV"},
+                           {{"--data-set", "icru37"}, "ICRU 37", 0.010, "cut-off 10 keV"}}) {
+        SCOPED_TRACE(c.cutoffText);
+        fs::remove_all(folder_);
+        std::vector<std::string> args = {"library"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(args), libgen::ExitSuccess) << err_.str();
+        const auto air = Unterminated(Lines(folder_ / "RSC" / "Air.rsc"));
+        const auto iron = Unterminated(Lines(folder_ / "RST" / "Iron.rst"));
+        const auto water = Unterminated(Lines(folder_ / "STC" / "Water.stc"));
+        ASSERT_EQ(air.size(), 86u);
+        ASSERT_EQ(iron.size(), 91u);
+        EXPECT_EQ(air[1].rfind("Data set: " + std::string(c.dataSet) + "; ", 0), 0u) << air[1];
+        EXPECT_EQ(water[1].rfind("Data set: " + std::string(c.dataSet) + "; ", 0), 0u) << water[1];
+        EXPECT_NE(air[2].find(c.cutoffText), std::string::npos) << air[2];
+        EXPECT_NE(iron[4].find(c.cutoffText), std::string::npos) << iron[4];
+        // The air reference's restricted column is computed at that cut-off.
+        const auto set = std::string(c.dataSet) == "ICRU 90" ? libgen::DataSet::Icru90 : libgen::DataSet::Icru37;
+        const auto tables = libgen::ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Air", set), c.cutoffMeV);
+        for (std::size_t r : {0u, 10u, 40u, 80u})
+            EXPECT_EQ(air[4 + r], libgen::FormatTableNumber(tables.restricted[r].energy) + "  "
+                                      + libgen::FormatTableNumber(tables.restricted[r].collision) + "  "
+                                      + libgen::FormatTableNumber(tables.restricted[r].restricted))
+                << "row " << r + 1;
+    }
+}
+
+TEST_F(CommandLine, RefusesBadLibraryOptionsAndChangesNothing)
+{
+    ASSERT_EQ(Run(TestMaterial("Test")), libgen::ExitSuccess) << err_.str();
+    const std::vector<std::string> entries = Entries();
+    const auto stc = Lines(folder_ / "STC" / "Test.stc");
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"library", "--cutoff", "0.5"}, "outside 1 to 1000 keV"},
+             {{"library", "--cutoff", "1000.5"}, "outside 1 to 1000 keV"},
+             {{"library", "--cutoff", "ten"}, "not a number"},
+             {{"library", "--cutoff", "inf"}, "not a number"},
+             {{"library", "--data-set", "icru49"}, "unknown data set 'icru49': use icru37 or icru90"},
+             {{"library", "--data-set", "icru90", "--data-set", "icru37"}, "given twice"},
+             {{"library", "--name", "Water"}, "unknown option"},
+         }) {
+        SCOPED_TRACE(c.mentions);
+        EXPECT_EQ(Run(c.args), libgen::ExitBadInput);
+        const std::string message = err_.str();
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(Lines(folder_ / "STC" / "Test.stc"), stc);
+    }
+}
+
+// A custom material with graphite's ICRU 90 figures, typed on the command
+// line, gives the ICRU 90 library's graphite to the last digit: only the
+// density differs, and mass stopping powers do not depend on it.
+TEST_F(CommandLine, CustomIcru90GraphiteMatchesTheLibrarys)
+{
+    ASSERT_EQ(Run({"material", "--data-set", "icru90", "--name", "My graphite", "--formula", "C", "--density", "2.265",
+                   "--mean-excitation-energy", "81", "--conduction-electrons", "1"}),
+              libgen::ExitSuccess)
+        << err_.str();
+    const auto stc = Unterminated(Lines(folder_ / "STC" / "My graphite.stc"));
+    const auto rsc = Unterminated(Lines(folder_ / "RSC" / "My graphite.rsc"));
+    ASSERT_EQ(stc.size(), 107u);
+    EXPECT_EQ(stc[1].rfind("Data set: ICRU 90; ", 0), 0u) << stc[1];
+    EXPECT_NE(stc[1].find("1 conduction electron per atom"), std::string::npos) << stc[1];
+    EXPECT_EQ(rsc[1].rfind("Data set: ICRU 90; ", 0), 0u) << rsc[1];
+
+    const libgen::Material graphite = LibraryMaterial("Graphite", libgen::DataSet::Icru90);
+    std::vector<std::string> library;
+    std::istringstream text(
+        libgen::UnrestrictedFileText(graphite, libgen::ComputeMaterialTables(TestCatalogue(), graphite)));
+    for (std::string line; std::getline(text, line);)
+        library.push_back(line);
+    library = Unterminated(library);
+    ASSERT_EQ(library.size(), stc.size());
+    for (std::size_t r = 10; r < stc.size(); ++r)
+        EXPECT_EQ(stc[r], library[r]) << "row " << r - 9;
 }
 
 TEST_F(CommandLine, RefusesFormulasBeyondItsBoundsWithOneLine)

@@ -106,4 +106,45 @@ TEST_F(FileLayouts, RestrictedCompoundFile)
     EXPECT_EQ(Tokens(lines.back()).size(), 1u);
 }
 
+// Line 2 of every layout names the data set first ("Data set: NAME; ", the
+// program reads the name up to the first semicolon), then says where the
+// values come from.
+TEST(DataSetLine, NamesTheDataSetInEveryLayout)
+{
+    const std::string ours = "Stopping powers, csda range and radiation yield from ";
+    const std::string bethe = ": Bethe formula with the Moller cross section for energy losses below the cut-off";
+    struct Case {
+        const char* material;
+        DataSet dataSet;
+        std::string unrestricted, restricted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Iron", DataSet::Icru37, "Data set: ICRU 37; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 37; ICRU Report 37 theory" + bethe},
+             {"Iron", DataSet::Icru90,
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; ICRU Report 37 theory" + bethe},
+             {"PMMA", DataSet::Icru90,
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; ICRU Report 37 theory" + bethe},
+             {"Water", DataSet::Icru90, "Data set: ICRU 90; " + ours + "ICRU Report 90 theory and data; Liquid; Z/A = ",
+              "Data set: ICRU 90; ICRU Report 90 theory and data" + bethe},
+             {"Graphite", DataSet::Icru90,
+              "Data set: ICRU 90; " + ours
+                  + "ICRU Report 90 theory and data (density effect at 2.265 g/cm3, 1 conduction electron per atom); "
+                    "Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU Report 90 theory and data (density effect at 2.265 g/cm3, 1 conduction electron "
+              "per atom)"
+                  + bethe},
+         }) {
+        SCOPED_TRACE(std::string(c.material) + " " + DataSetName(c.dataSet));
+        const Material m = LibraryMaterial(c.material, c.dataSet);
+        MaterialTables noRows;
+        noRows.zOverA = 0.5;
+        noRows.cutoffMeV = LibraryCutoffMeV;
+        EXPECT_EQ(CrlfLines(UnrestrictedFileText(m, noRows)).at(1), c.unrestricted + "0.50000 mol/g");
+        EXPECT_EQ(CrlfLines(RestrictedFileText(TestCatalogue(), m, noRows)).at(1), c.restricted);
+    }
+}
+
 }  // namespace
