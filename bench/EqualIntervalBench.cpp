@@ -2,10 +2,10 @@
 // the user-interface thread; to feel instant it must stay well under 20 ms,
 // the list's layout included.
 
-#include "data/MaterialFiles.h"
-#include "shell/WindowRegistry.h"
+#include "core/MaterialFiles.h"
+#include "toolkit/WindowRegistry.h"
 #include "tables/EqualIntervalOpening.h"
-#include "tables/EqualIntervalSource.h"
+#include "core/EqualIntervalSource.h"
 #include "tables/Form5.h"
 
 #include <QApplication>
@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+
+using namespace esp;
 
 namespace {
 

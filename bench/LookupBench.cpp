@@ -1,11 +1,13 @@
 // Energy lookups run on every Enter in the calculators and for every row of an
 // equal-interval table: they must stay far below a millisecond.
 
-#include "data/EnergyLookup.h"
+#include "core/EnergyLookup.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+
+using namespace esp;
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace esp {
+
 namespace {
 
 constexpr double Mantissas[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 4.5, 5, 5.5, 6, 7, 8, 9};
@@ -66,3 +68,5 @@ AirReference EarlierAir()
     air.Loaded = true;
     return air;
 }
+
+}  // namespace esp

@@ -3,7 +3,9 @@
 // every field, so a check can tell whether a failed read changed anything,
 // and usable tables, so the commands that read them can run.
 
-#include "data/MaterialTable.h"
+#include "core/MaterialTable.h"
+
+namespace esp {
 
 // The earlier material's energies lie on the library's grid moved up by this
 // factor, so no value of a library file equals one of them.
@@ -23,3 +25,5 @@ AirReference EarlierAir();
 // unrestricted grid, which adds 16 rows from 0.001 MeV below it.
 double RestrictedGridEnergy(int i);
 double UnrestrictedGridEnergy(int r);
+
+}  // namespace esp

@@ -6,9 +6,9 @@
 #include "FuzzCheck.h"
 #include "TableInvariants.h"
 
-#include "data/NumberFormat.h"
-#include "tables/EqualIntervalFormat.h"
-#include "tables/EqualIntervalSource.h"
+#include "core/NumberFormat.h"
+#include "core/EqualIntervalFormat.h"
+#include "core/EqualIntervalSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace esp;
 
 namespace {
 

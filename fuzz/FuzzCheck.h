@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace esp {
+
 inline void Require(const std::string& problem, const char* context)
 {
     if (problem.empty())
@@ -21,3 +23,5 @@ inline void Require(bool holds, const char* rule)
         std::abort();
     }
 }
+
+}  // namespace esp

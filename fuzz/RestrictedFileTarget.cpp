@@ -6,13 +6,15 @@
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
-#include "data/RestrictedFiles.h"
+#include "core/RestrictedFiles.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace esp;
 
 namespace {
 

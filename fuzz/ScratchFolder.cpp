@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace esp {
+
 namespace {
 
 std::filesystem::path uniqueFolder()
@@ -38,3 +40,5 @@ void ScratchFolder::write(const std::string& relativePath, std::string_view cont
     if (!out)
         throw std::runtime_error("cannot write " + relativePath + " in the scratch folder");
 }
+
+}  // namespace esp

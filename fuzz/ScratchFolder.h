@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace esp {
+
 class ScratchFolder {
 public:
     ScratchFolder();
@@ -24,3 +26,5 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
 };
+
+}  // namespace esp

@@ -1,13 +1,15 @@
 #include "TableInvariants.h"
 
-#include "data/EnergyLookup.h"
-#include "data/MaterialFiles.h"
+#include "core/EnergyLookup.h"
+#include "core/MaterialFiles.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
+
+namespace esp {
 
 namespace {
 
@@ -370,3 +372,5 @@ std::string CheckAirReference(const AirReference& air)
     }
     return {};
 }
+
+}  // namespace esp

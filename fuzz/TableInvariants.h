@@ -4,11 +4,13 @@
 // Every function returns an empty string when the rule holds, otherwise a short
 // description of the first violation, so a failure says what went wrong.
 
-#include "data/MaterialTable.h"
-#include "data/NumberFormat.h"
+#include "core/MaterialTable.h"
+#include "core/NumberFormat.h"
 
 #include <string>
 #include <string_view>
+
+namespace esp {
 
 // The first field in which two tables differ, or "" when they are identical.
 std::string DifferenceBetween(const MaterialTable& a, const MaterialTable& b);
@@ -33,3 +35,5 @@ std::string CheckAirReference(const AirReference& air);
 // True when text is `value` written in `pattern`: the right shape and, read
 // back, within the pattern's rounding of value.
 bool WrittenInPattern(std::string_view text, double value, NumberPattern pattern);
+
+}  // namespace esp

@@ -5,7 +5,7 @@
 #include "FuzzCheck.h"
 #include "TableInvariants.h"
 
-#include "data/NumberFormat.h"
+#include "core/NumberFormat.h"
 
 #include <cfloat>
 #include <clocale>
@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+using namespace esp;
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
-#include "data/MaterialFiles.h"
+#include "core/MaterialFiles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+using namespace esp;
 
 namespace {
 

@@ -23,7 +23,7 @@ mkdir -p build-fuzz
 flock build-fuzz/.build-lock scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DESP_BUILD_FUZZ=ON \
   -DESP_BUILD_GUI=OFF -DESP_BUILD_TESTS=OFF -DESP_BUILD_BENCH=OFF -DESP_BUILD_LIBRARY=OFF
 
-fixtures="$root/tests/data/fixtures"
+fixtures="$root/tests/fixtures"
 seed_folders() {
   case "$1" in
     unrestricted_file) printf '%s\n' "$fixtures/STP" "$fixtures/STC" ;;

@@ -4,10 +4,10 @@
 #include "charts/ChartDescription.h"
 #include "charts/ChartSurface.h"
 #include "charts/Form2.h"
-#include "charts/NearestRow.h"
+#include "core/NearestRow.h"
 #include "charts/UnrestrictedCharts.h"
-#include "shell/Fonts.h"
-#include "shell/WindowRegistry.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+
+using namespace esp;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "CalculatorWindow.h"
 
-#include "FileListBox.h"
-#include "data/MaterialTable.h"
-#include "data/NumberFormat.h"
-#include "shell/DesignButton.h"
-#include "shell/DesignControls.h"
-#include "shell/MessageBox.h"
+#include "toolkit/FileList.h"
+#include "core/MaterialTable.h"
+#include "core/NumberFormat.h"
+#include "toolkit/DesignButton.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,21 +13,21 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace esp {
+
 CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {}
 
 void CalculatorWindow::createSharedControls()
 {
-    File1 = new FileListBox(this);
+    File1 = new FileList(folders_.elementPattern, Qt::CaseInsensitive, this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setFolder(folders_.elements);
-    File1->setPattern(folders_.elementPattern);
-    File2 = new FileListBox(this);
+    File2 = new FileList(folders_.compoundPattern, Qt::CaseInsensitive, this);
     File2->setObjectName(QStringLiteral("File2"));
     File2->setFolder(folders_.compounds);
-    File2->setPattern(folders_.compoundPattern);
-    connect(File1, &FileListBox::picked, this,
+    connect(File1, &FileList::picked, this,
             [this](const QString& name) { pickFile(folders_.elements, name, false); });
-    connect(File2, &FileListBox::picked, this,
+    connect(File2, &FileList::picked, this,
             [this](const QString& name) { pickFile(folders_.compounds, name, true); });
 
     List1 = new QListWidget(this);
@@ -187,3 +187,5 @@ QString ValueText(const std::optional<double>& value)
 {
     return value ? QString::fromStdString(FormatNumber(*value, NumberPattern::Sci3)) : QStringLiteral("no data");
 }
+
+}  // namespace esp

@@ -10,18 +10,21 @@
 #include <initializer_list>
 #include <optional>
 
-class FileListBox;
 class QColor;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+namespace esp {
+
+class FileList;
+
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FileListBox* File1 = nullptr;
-    FileListBox* File2 = nullptr;
+    FileList* File1 = nullptr;
+    FileList* File2 = nullptr;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
@@ -37,6 +40,11 @@ public:
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
     void chooseListPosition(int position);
+
+signals:
+    // Exit, or the window closed through its frame: the user goes back to the
+    // main menu, which the application shows.
+    void leftForMenu();
 
 protected:
     struct Folders {
@@ -94,3 +102,5 @@ private:
 
 // Writes a value through "0.000E+00", or "no data" where the table has none.
 QString ValueText(const std::optional<double>& value);
+
+}  // namespace esp

@@ -1,21 +1,19 @@
 #include "Form1.h"
 
-#include "FileListBox.h"
+#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
-#include "data/EnergyLookup.h"
-#include "data/MaterialFiles.h"
-#include "data/NumberFormat.h"
-#include "shell/DecorationIcon.h"
-#include "shell/DesignControls.h"
-#include "shell/Fonts.h"
-#include "shell/Form4.h"
-#include "shell/Form6.h"
-#include "shell/MessageBox.h"
-#include "shell/PendingEvents.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "core/EnergyLookup.h"
+#include "core/MaterialFiles.h"
+#include "core/NumberFormat.h"
+#include "toolkit/DecorationIcon.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PendingEvents.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
@@ -24,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace esp {
 
 namespace {
 
@@ -58,7 +58,7 @@ Form1::Form1()
     Command4 = makeButton(QStringLiteral("Glossary of terms"), PaleYellow);
     Command4->setObjectName(QStringLiteral("Command4"));
     Command4->setToolTip(QStringLiteral("   Glossary of terms   "));
-    connect(Command4, &QPushButton::clicked, this, [] { ShowWindow(Window<Form4>()); });
+    connect(Command4, &QPushButton::clicked, this, &Form1::glossaryRequested);
     connect(Command5, &QPushButton::clicked, this, [] { OpenForm5(); });
     layOut();
 
@@ -85,7 +85,7 @@ void Form1::layOut()
     AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(1980, 120, 3000, 315));
     File1->setGeometry(TwipsBox(240, 480, 1575, 4800));
     File2->setGeometry(TwipsBox(1920, 480, 3255, 4800));
-    for (FileListBox* list : {File1, File2})
+    for (FileList* list : {File1, File2})
         list->setFont(DesignFont(MsPGothic, 9.75));
 
     AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 5400, 1800, 315));
@@ -173,7 +173,7 @@ void Form1::pickFile(const QString& folder, const QString& fileName, bool compou
     const LoadOutcome outcome = ReadMaterialHeader(table, folder.toStdString(), fileName.toStdString());
     if (!outcome.ok) {
         // The previous pick stays in force; the broken file must not look picked.
-        FileListBox* list = compound ? File2 : File1;
+        FileList* list = compound ? File2 : File1;
         list->setCurrentRow(-1);
         list->clearSelection();
         ShowMessage(this, MessageIcon::Warning, QString::fromStdString(outcome.message));
@@ -253,9 +253,11 @@ void Form1::clearResults()
 
 void Form1::leave()
 {
-    ShowWindow(Window<Form6>());
-    for (QWidget* window : std::initializer_list<QWidget*>{ExistingWindow<Form2>(), ExistingWindow<Form4>()})
-        if (window)
-            window->hide();
+    // The menu comes back first; the application hides its glossary with it.
+    emit leftForMenu();
+    if (Form2* charts = ExistingWindow<Form2>())
+        charts->hide();
     hide();
 }
+
+}  // namespace esp

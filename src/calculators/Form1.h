@@ -4,6 +4,8 @@
 
 #include "CalculatorWindow.h"
 
+namespace esp {
+
 class Form2;
 struct EnergyLookupResult;
 
@@ -21,6 +23,10 @@ public:
     // The main menu's reset before showing the window.
     void resetForMenu();
 
+signals:
+    // "Glossary of terms": the application shows its glossary window.
+    void glossaryRequested();
+
 protected:
     void pickFile(const QString& folder, const QString& fileName, bool compound) override;
     void loadPickedTable() override;
@@ -34,3 +40,5 @@ private:
     Form2& charts();
     void showRangeValues(const std::optional<double>& range, const std::optional<double>& yield);
 };
+
+}  // namespace esp

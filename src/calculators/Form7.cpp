@@ -1,19 +1,18 @@
 #include "Form7.h"
 
-#include "FileListBox.h"
+#include "toolkit/FileList.h"
 #include "charts/ChartMarkers.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"
-#include "data/EnergyLookup.h"
-#include "data/NumberFormat.h"
-#include "data/RestrictedFiles.h"
-#include "shell/DecorationIcon.h"
-#include "shell/DesignControls.h"
-#include "shell/Fonts.h"
-#include "shell/Form6.h"
-#include "shell/MessageBox.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "core/EnergyLookup.h"
+#include "core/NumberFormat.h"
+#include "core/RestrictedFiles.h"
+#include "toolkit/DecorationIcon.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
@@ -22,6 +21,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace esp {
 
 namespace {
 
@@ -220,5 +221,7 @@ void Form7::leave()
         if (window)
             window->hide();
     hide();
-    ShowWindow(Window<Form6>());
+    emit leftForMenu();
 }
+
+}  // namespace esp

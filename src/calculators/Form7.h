@@ -4,6 +4,8 @@
 
 #include "CalculatorWindow.h"
 
+namespace esp {
+
 class Form12;
 
 class Form7 : public CalculatorWindow {
@@ -27,3 +29,5 @@ private:
     void layOut();
     Form12& charts();
 };
+
+}  // namespace esp

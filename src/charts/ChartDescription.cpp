@@ -1,7 +1,9 @@
 #include "ChartDescription.h"
 
-#include "ChartMapping.h"
+#include "core/ChartMapping.h"
 #include "ChartSurface.h"
+
+namespace esp {
 
 namespace {
 
@@ -74,3 +76,5 @@ void DrawChart(ChartSurface& surface, const ChartDescription& chart, const Mater
         drawTexts(surface, chart.texts);
     surface.hideMarkers();
 }
+
+}  // namespace esp

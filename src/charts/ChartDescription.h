@@ -3,7 +3,7 @@
 // DrawChart, draws every chart of both chart windows from such a description.
 
 #include "ChartDrawing.h"
-#include "data/MaterialTable.h"
+#include "core/MaterialTable.h"
 
 #include <QColor>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <optional>
 #include <variant>
 #include <vector>
+
+namespace esp {
 
 class ChartSurface;
 
@@ -85,3 +87,5 @@ struct ChartDescription {
 // Clear, grid, curves, legend, frame and texts in the chart's order; ends with
 // the surface's markers hidden.
 void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table);
+
+}  // namespace esp

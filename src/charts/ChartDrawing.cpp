@@ -1,9 +1,11 @@
 #include "ChartDrawing.h"
 
-#include "ChartMapping.h"
+#include "core/ChartMapping.h"
 #include "ChartSurface.h"
 
 #include <cmath>
+
+namespace esp {
 
 namespace {
 
@@ -86,3 +88,5 @@ void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1)
 {
     surface.drawRect(x0, y0, x1, y1, ChartColour::White);
 }
+
+}  // namespace esp

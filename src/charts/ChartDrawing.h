@@ -2,7 +2,7 @@
 // The drawing procedures every chart is built from: decade grid, curves,
 // power-of-ten labels, units with a superscript, legend box and frame.
 
-#include "data/MaterialTable.h"
+#include "core/MaterialTable.h"
 
 #include <QColor>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
+
+namespace esp {
 
 class ChartSurface;
 
@@ -60,3 +62,5 @@ struct LegendBox {
 void DrawLegendBox(ChartSurface& surface, const LegendBox& legend);
 
 void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1);
+
+}  // namespace esp

@@ -1,11 +1,13 @@
 #include "ChartMarkers.h"
 
-#include "ChartMapping.h"
+#include "core/ChartMapping.h"
 #include "Form12.h"
 #include "Form2.h"
 #include "MarkerLine.h"
 
 #include <optional>
+
+namespace esp {
 
 namespace {
 
@@ -90,3 +92,5 @@ void MarkRestrictedEnergy(Form12& form, double energy, const RestrictedLookupRes
     if (result.HasRatio)
         markRatio(form, result.MedAirRatio ? LinearMarkerCoordinate(*result.MedAirRatio) : std::nullopt);
 }
+
+}  // namespace esp

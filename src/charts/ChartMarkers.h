@@ -6,8 +6,10 @@
 // A marker whose value has no place on its axis (no data, or a value without a
 // logarithm) is hidden instead of being drawn somewhere wrong.
 
-#include "data/EnergyLookup.h"
-#include "data/MaterialTable.h"
+#include "core/EnergyLookup.h"
+#include "core/MaterialTable.h"
+
+namespace esp {
 
 class Form2;
 class Form12;
@@ -23,3 +25,5 @@ void MarkUnrestrictedEnergy(Form2& form, double energy, const EnergyLookupResult
 // they are.
 void MarkRestrictedRow(Form12& form, const MaterialTable& table, int row);
 void MarkRestrictedEnergy(Form12& form, double energy, const RestrictedLookupResult& result);
+
+}  // namespace esp

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <qdrawutil.h>
 
+namespace esp {
+
 namespace {
 
 constexpr double MetresPerInch = 0.0254;
@@ -192,3 +194,5 @@ void ChartSurface::mouseMoveEvent(QMouseEvent* event)
     const double y = window_.top - interior.y() * unitsPerPixelY();
     emit pointerMoved(static_cast<float>(x), static_cast<float>(y));
 }
+
+}  // namespace esp

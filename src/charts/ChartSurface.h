@@ -13,8 +13,11 @@
 #include <memory>
 #include <vector>
 
-class MarkerLine;
 class QLabel;
+
+namespace esp {
+
+class MarkerLine;
 
 // Left, top, right, bottom in chart units; y grows upward (top > bottom).
 struct ChartWindow {
@@ -95,3 +98,5 @@ inline const QColor Yellow{255, 255, 0};
 inline const QColor White{255, 255, 255};
 inline const QColor Cyan{0, 255, 255};  // energy markers
 }  // namespace ChartColour
+
+}  // namespace esp

@@ -1,15 +1,17 @@
 #include "Form12.h"
 
-#include "ChartMapping.h"
+#include "core/ChartMapping.h"
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
-#include "NearestRow.h"
+#include "core/NearestRow.h"
 #include "PanelPicture.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Twips.h"
 
 #include <QLabel>
+
+namespace esp {
 
 namespace {
 
@@ -94,3 +96,5 @@ void Form12::NearestRowReadout(ChartSurface& surface, float x, float y)
     MarkRestrictedRow(*this, table, row);
     emit listPositionChosen(row - 1);
 }
+
+}  // namespace esp

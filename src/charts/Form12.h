@@ -5,9 +5,12 @@
 
 #include <QWidget>
 
+class QLabel;
+
+namespace esp {
+
 class ChartSurface;
 class MarkerLine;
-class QLabel;
 
 class Form12 : public QWidget {
     Q_OBJECT
@@ -34,3 +37,5 @@ signals:
 private:
     void NearestRowReadout(ChartSurface& surface, float x, float y);
 };
+
+}  // namespace esp

@@ -1,12 +1,14 @@
 #include "Form2.h"
 
-#include "ChartMapping.h"
+#include "core/ChartMapping.h"
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
-#include "NearestRow.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "core/NearestRow.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Twips.h"
+
+namespace esp {
 
 namespace {
 
@@ -62,3 +64,5 @@ void Form2::NearestRowReadout(ChartSurface& surface, float x, float y)
     MarkUnrestrictedRow(*this, table, row);
     emit listPositionChosen(row - 1);
 }
+
+}  // namespace esp

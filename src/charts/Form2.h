@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+namespace esp {
+
 class ChartSurface;
 class MarkerLine;
 
@@ -31,3 +33,5 @@ signals:
 private:
     void NearestRowReadout(ChartSurface& surface, float x, float y);
 };
+
+}  // namespace esp

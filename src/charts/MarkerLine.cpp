@@ -2,6 +2,8 @@
 
 #include "ChartSurface.h"
 
+namespace esp {
+
 MarkerLine::MarkerLine(ChartSurface& surface, const QColor& colour, float x1, float y1, float x2, float y2)
     : surface_(surface), colour_(colour), x1_(x1), y1_(y1), x2_(x2), y2_(y2)
 {}
@@ -39,3 +41,5 @@ void MarkerLine::setVisible(bool visible)
     visible_ = visible;
     surface_.update();
 }
+
+}  // namespace esp

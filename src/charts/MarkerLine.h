@@ -5,6 +5,8 @@
 
 #include <QColor>
 
+namespace esp {
+
 class ChartSurface;
 
 class MarkerLine {
@@ -39,3 +41,5 @@ private:
     float x1_, y1_, x2_, y2_;
     bool visible_ = false;
 };
+
+}  // namespace esp

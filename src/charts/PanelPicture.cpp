@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace esp {
+
 namespace {
 
 constexpr int Margin = 6;  // pixels left of uncentred lines
@@ -24,8 +26,11 @@ QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont
     for (const QString& line : lines) {
         const int left = centreLines ? 0 : Margin;
         const QRect box(left, top, size.width() - left, metrics.height());
-        painter.drawText(box, Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft), line);
+        const Qt::Alignment alignment = Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft);
+        painter.drawText(box, static_cast<int>(alignment.toInt()), line);
         top += metrics.height();
     }
     return picture;
 }
+
+}  // namespace esp

@@ -7,6 +7,10 @@
 #include <QSize>
 #include <QStringList>
 
+namespace esp {
+
 // Lines stacked top to bottom and centred vertically as a block; each line
 // starts at the left margin, or is centred when centreLines is set.
 QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont& font, bool centreLines);
+
+}  // namespace esp

@@ -1,11 +1,13 @@
 #include "RestrictedCharts.h"
 
-#include "ChartCaptions.h"
+#include "core/ChartCaptions.h"
 #include "ChartSurface.h"
 #include "Form12.h"
-#include "shell/WindowRegistry.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
+
+namespace esp {
 
 namespace {
 
@@ -123,3 +125,5 @@ void DrawRestrictedCharts()
     drawLowerSurface(form, table);
     ShowWindow(form);
 }
+
+}  // namespace esp

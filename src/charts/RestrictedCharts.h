@@ -5,6 +5,8 @@
 
 #include "ChartDescription.h"
 
+namespace esp {
+
 const ChartDescription& RestrictedStoppingPowerChart();
 // Without a usable ratio to air the chart keeps its axes but has no curve.
 ChartDescription RatioChart(bool ratioAvailable);
@@ -13,3 +15,5 @@ ChartDescription RatioChart(bool ratioAvailable);
 // table's file, redraws both surfaces, hides the markers and shows the window,
 // all without processing other events.
 void DrawRestrictedCharts();
+
+}  // namespace esp

@@ -1,10 +1,12 @@
 #include "UnrestrictedCharts.h"
 
-#include "ChartCaptions.h"
+#include "core/ChartCaptions.h"
 #include "ChartSurface.h"
 #include "Form2.h"
-#include "shell/PendingEvents.h"
-#include "shell/WindowRegistry.h"
+#include "toolkit/PendingEvents.h"
+#include "toolkit/WindowRegistry.h"
+
+namespace esp {
 
 namespace {
 
@@ -128,3 +130,5 @@ void DrawUnrestrictedCharts()
     DrawChart(*form->Picture2, CsdaRangeChart(), table);
     ShowWindow(*form);
 }
+
+}  // namespace esp

@@ -4,6 +4,8 @@
 
 #include "ChartDescription.h"
 
+namespace esp {
+
 const ChartDescription& StoppingPowerChart();
 const ChartDescription& CsdaRangeChart();
 
@@ -11,3 +13,5 @@ const ChartDescription& CsdaRangeChart();
 // shared table, redraws both charts with the pending events processed once in
 // between, hides the markers and shows the window.
 void DrawUnrestrictedCharts();
+
+}  // namespace esp

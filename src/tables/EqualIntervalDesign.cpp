@@ -1,5 +1,7 @@
 #include "EqualIntervalDesign.h"
 
+namespace esp {
+
 QList<LabelDesign> EnergyRangeLabels()
 {
     return {
@@ -15,3 +17,5 @@ QString StoppingPowerUnit(double raisedPoints)
 {
     return QStringLiteral("MeVcm<span style=\"font-size:%1pt; vertical-align:super;\">2</span>/g").arg(raisedPoints);
 }
+
+}  // namespace esp

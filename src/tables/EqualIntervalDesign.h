@@ -2,7 +2,7 @@
 // What tells the two equal-interval windows apart: their source columns,
 // texts, labels and geometry (in twips).
 
-#include "EqualIntervalSource.h"
+#include "core/EqualIntervalSource.h"
 
 #include <QList>
 #include <QPoint>
@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <optional>
+
+namespace esp {
 
 // How a label is painted.
 enum class LabelStyle {
@@ -44,3 +46,5 @@ QList<LabelDesign> EnergyRangeLabels();
 
 // "MeVcm", a raised "2" of `raisedPoints`, "/g".
 QString StoppingPowerUnit(double raisedPoints);
+
+}  // namespace esp

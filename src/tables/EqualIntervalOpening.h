@@ -1,4 +1,7 @@
 #pragma once
+
+namespace esp {
+
 // Opening the equal-interval windows from the calculators: each window is
 // created on first use, reset to its default fields and shown.
 
@@ -8,3 +11,5 @@ void OpenForm5();
 
 // Form11, from the restricted calculator: Save is enabled at once.
 void OpenForm11();
+
+}  // namespace esp

@@ -1,17 +1,17 @@
 #include "EqualIntervalWindow.h"
 
-#include "CsvFileWriter.h"
-#include "DriveList.h"
-#include "EqualIntervalFormat.h"
-#include "FileList.h"
-#include "FolderList.h"
+#include "core/CsvFileWriter.h"
+#include "toolkit/DriveList.h"
+#include "core/EqualIntervalFormat.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
 
-#include "shell/DesignControls.h"
-#include "shell/Fonts.h"
-#include "shell/MessageBox.h"
-#include "shell/PendingEvents.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/PendingEvents.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace esp {
 
 namespace {
 
@@ -62,7 +64,7 @@ EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
       Command1(namedChild<QPushButton>(this, "Command1")), Command2(namedChild<QPushButton>(this, "Command2")),
       Command3(namedChild<QToolButton>(this, "Command3")), List1(namedChild<QListWidget>(this, "List1")),
       Drive1(namedChild<DriveList>(this, "Drive1")), Dir1(namedChild<FolderList>(this, "Dir1")),
-      File1(new FileList(QStringLiteral("*.csv"), this)), design_(design)
+      File1(new FileList(QStringLiteral("*.csv"), Qt::CaseSensitive, this)), design_(design)
 {
     File1->setObjectName(QStringLiteral("File1"));
     setWindowTitle(design_.caption);
@@ -74,12 +76,12 @@ EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
     connect(Command3, &QToolButton::clicked, this, &EqualIntervalWindow::calculate);
     connect(Command1, &QPushButton::clicked, this, &EqualIntervalWindow::save);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Drive1, &DriveList::DriveChanged, this, &EqualIntervalWindow::changeDrive);
-    connect(Dir1, &FolderList::PathChanged, this, &EqualIntervalWindow::changeFolder);
-    connect(File1, &FileList::FilePicked, this, &EqualIntervalWindow::pickFile);
+    connect(Drive1, &DriveList::driveChanged, this, &EqualIntervalWindow::changeDrive);
+    connect(Dir1, &FolderList::pathChanged, this, &EqualIntervalWindow::changeFolder);
+    connect(File1, &FileList::picked, this, &EqualIntervalWindow::pickFile);
 
     // A new window starts at the process's current folder.
-    Dir1->SetPath(QDir::currentPath());
+    Dir1->setPath(QDir::currentPath());
 }
 
 void EqualIntervalWindow::Open()
@@ -89,7 +91,7 @@ void EqualIntervalWindow::Open()
     Text3->setText(QStringLiteral("0.1"));
     Text4->setText(QStringLiteral("10"));
     List1->clear();
-    File1->SetFolder(Dir1->Path());
+    File1->setFolder(Dir1->path());
     Command1->setEnabled(design_.saveEnabledOnOpening);
     ShowWindow(*this);
     Text2->setFocus();
@@ -124,7 +126,7 @@ void EqualIntervalWindow::save()
     if (!request)
         return;
     const std::string text = EqualIntervalCsvText(CsvHeader(design_.source), SharedEqualIntervalTable(), *request);
-    const std::optional<std::string> failure = SaveCsvFile(QFile::encodeName(File1->Folder()).toStdString(),
+    const std::optional<std::string> failure = SaveCsvFile(QFile::encodeName(File1->folder()).toStdString(),
                                                            QFile::encodeName(Text2->text()).toStdString(), text);
     if (failure) {
         warn(*failure);
@@ -160,14 +162,14 @@ void EqualIntervalWindow::warn(const std::string& message)
 void EqualIntervalWindow::changeDrive(const QString& root)
 {
     // A volume that cannot be read is ignored: the lists stay where they were.
-    if (!Dir1->SetPath(root))
-        Drive1->ShowVolumeOf(Dir1->Path());
+    if (!Dir1->setPath(root))
+        Drive1->showVolumeOf(Dir1->path());
 }
 
 void EqualIntervalWindow::changeFolder(const QString& folder)
 {
-    File1->SetFolder(folder);
-    Drive1->ShowVolumeOf(folder);
+    File1->setFolder(folder);
+    Drive1->showVolumeOf(folder);
 }
 
 void EqualIntervalWindow::pickFile(const QString& fileName) { Text2->setText(fileName.chopped(4)); }
@@ -244,3 +246,5 @@ void EqualIntervalWindow::placeWindow()
         move(frame.topLeft());
     }
 }
+
+}  // namespace esp

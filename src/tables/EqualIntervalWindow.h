@@ -6,14 +6,17 @@
 
 #include <QWidget>
 
-class DriveList;
-class FileList;
-class FolderList;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QToolButton;
+
+namespace esp {
+
+class DriveList;
+class FileList;
+class FolderList;
 
 class EqualIntervalWindow : public QWidget {
     Q_OBJECT
@@ -58,3 +61,5 @@ private:
 
     EqualIntervalDesign design_;
 };
+
+}  // namespace esp

@@ -1,5 +1,7 @@
 #include "Form11.h"
 
+namespace esp {
+
 namespace {
 
 EqualIntervalDesign form11Design()
@@ -44,3 +46,5 @@ EqualIntervalDesign form11Design()
 }  // namespace
 
 Form11::Form11() : EqualIntervalWindow(form11Design()) { setObjectName(QStringLiteral("Form11")); }
+
+}  // namespace esp

@@ -3,9 +3,13 @@
 
 #include "EqualIntervalWindow.h"
 
+namespace esp {
+
 class Form11 : public EqualIntervalWindow {
     Q_OBJECT
 
 public:
     Form11();
 };
+
+}  // namespace esp

@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+namespace esp {
+
 namespace {
 
 EqualIntervalDesign form5Design()
@@ -45,3 +47,5 @@ EqualIntervalDesign form5Design()
 }  // namespace
 
 Form5::Form5() : EqualIntervalWindow(form5Design()) { setObjectName(QStringLiteral("Form5")); }
+
+}  // namespace esp

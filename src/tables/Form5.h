@@ -3,9 +3,13 @@
 
 #include "EqualIntervalWindow.h"
 
+namespace esp {
+
 class Form5 : public EqualIntervalWindow {
     Q_OBJECT
 
 public:
     Form5();
 };
+
+}  // namespace esp

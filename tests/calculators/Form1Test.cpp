@@ -1,26 +1,28 @@
 // The unrestricted calculator driven through its real controls, from the main
 // menu to Exit.
 
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 
-#include "../charts/ChartTestSupport.h"
+#include "support/ChartTestSupport.h"
 
 #include "calculators/Form1.h"
-#include "calculators/Navigation.h"
-#include "charts/ChartMapping.h"
+#include "app/Navigation.h"
+#include "core/ChartMapping.h"
 #include "charts/Form2.h"
 #include "charts/MarkerLine.h"
-#include "data/EnergyLookup.h"
-#include "data/NumberFormat.h"
-#include "data/RestrictedFiles.h"
-#include "shell/Fonts.h"
-#include "shell/Form4.h"
-#include "shell/Form6.h"
+#include "core/EnergyLookup.h"
+#include "core/NumberFormat.h"
+#include "core/RestrictedFiles.h"
+#include "toolkit/Fonts.h"
+#include "app/Form4.h"
+#include "app/Form6.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
 
 #include <cmath>
+
+using namespace esp;
 
 namespace {
 

@@ -1,18 +1,20 @@
 // The restricted calculator driven through its real controls.
 
-#include "WindowTestSupport.h"
+#include "support/WindowTestSupport.h"
 
 #include "calculators/Form7.h"
-#include "calculators/Navigation.h"
+#include "app/Navigation.h"
 #include "charts/Form12.h"
 #include "charts/MarkerLine.h"
-#include "data/EnergyLookup.h"
-#include "data/NumberFormat.h"
-#include "shell/Fonts.h"
-#include "shell/Form6.h"
+#include "core/EnergyLookup.h"
+#include "core/NumberFormat.h"
+#include "toolkit/Fonts.h"
+#include "app/Form6.h"
 
 #include <QFile>
 #include <cmath>
+
+using namespace esp;
 
 class Form7Test : public QObject, public WindowTestSupport {
     Q_OBJECT

@@ -2,15 +2,17 @@
 // clipping, overlays above the retained image, and pointer positions.
 
 #include "charts/ChartSurface.h"
-#include "ChartTestSupport.h"
+#include "support/ChartTestSupport.h"
 #include "charts/MarkerLine.h"
-#include "shell/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
+
+using namespace esp;
 
 namespace {
 

@@ -6,14 +6,14 @@
 // for Air, so Water's ratio to air is 1.2222 on every row.
 
 #include "charts/Form12.h"
-#include "ChartTestSupport.h"
+#include "support/ChartTestSupport.h"
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"
 #include "charts/RestrictedCharts.h"
-#include "data/EnergyLookup.h"
-#include "shell/Fonts.h"
-#include "shell/WindowRegistry.h"
+#include "core/EnergyLookup.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -22,6 +22,8 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace esp;
 
 namespace {
 

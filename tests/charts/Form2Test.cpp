@@ -5,14 +5,14 @@
 // 0.01, 0.1, 1, 10, 100 and 1000 MeV.
 
 #include "charts/Form2.h"
-#include "ChartTestSupport.h"
+#include "support/ChartTestSupport.h"
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"
 #include "charts/UnrestrictedCharts.h"
-#include "data/EnergyLookup.h"
-#include "shell/Fonts.h"
-#include "shell/WindowRegistry.h"
+#include "core/EnergyLookup.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -20,6 +20,8 @@
 
 #include <cmath>
 #include <memory>
+
+using namespace esp;
 
 namespace {
 

@@ -2,19 +2,21 @@
 // same bytes are replayed from fuzz/findings by the replay tests).
 
 #include "EarlierLoad.h"
-#include "HostileFiles.h"
+#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
-#include "data/EnergyLookup.h"
-#include "data/Interpolation.h"
-#include "data/RestrictedFiles.h"
-#include "tables/EqualIntervalRequest.h"
-#include "tables/EqualIntervalSource.h"
+#include "core/EnergyLookup.h"
+#include "core/Interpolation.h"
+#include "core/RestrictedFiles.h"
+#include "core/EqualIntervalRequest.h"
+#include "core/EqualIntervalSource.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+
+using namespace esp;
 
 namespace {
 

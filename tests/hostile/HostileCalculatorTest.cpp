@@ -2,17 +2,19 @@
 // the user sees at most one clear message, the table and the list of the
 // material loaded before stay as they were, and the window goes on answering.
 
-#include "HostileWindowSupport.h"
+#include "support/HostileWindowSupport.h"
 #include "TableInvariants.h"
 
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
-#include "calculators/Navigation.h"
-#include "data/DataFileReader.h"
-#include "data/RestrictedFiles.h"
-#include "shell/Fonts.h"
+#include "app/Navigation.h"
+#include "core/DataFileReader.h"
+#include "core/RestrictedFiles.h"
+#include "toolkit/Fonts.h"
 
 #include <filesystem>
+
+using namespace esp;
 
 namespace {
 

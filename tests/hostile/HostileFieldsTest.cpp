@@ -3,19 +3,21 @@
 // is either answered with figures in their patterns or refused with one
 // message that leaves what the window showed before.
 
-#include "HostileWindowSupport.h"
+#include "support/HostileWindowSupport.h"
 #include "TableInvariants.h"
 
 #include "calculators/Form1.h"
-#include "calculators/Navigation.h"
-#include "data/MaterialFiles.h"
-#include "shell/Fonts.h"
+#include "app/Navigation.h"
+#include "core/MaterialFiles.h"
+#include "toolkit/Fonts.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"
 
 #include <QToolButton>
 
 #include <cstdio>
+
+using namespace esp;
 
 namespace {
 

@@ -3,20 +3,22 @@
 // were, and never crashes; files that are merely unusual load soundly.
 
 #include "EarlierLoad.h"
-#include "HostileFiles.h"
+#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
-#include "data/DataFileReader.h"
-#include "data/EnergyLookup.h"
-#include "data/MaterialFiles.h"
-#include "data/RestrictedFiles.h"
+#include "core/DataFileReader.h"
+#include "core/EnergyLookup.h"
+#include "core/MaterialFiles.h"
+#include "core/RestrictedFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+
+using namespace esp;
 
 namespace {
 

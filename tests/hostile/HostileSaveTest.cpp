@@ -10,12 +10,12 @@
 // folder falls back to file permissions (which bind every user but root) and
 // the full disk is skipped.
 
-#include "HostileWindowSupport.h"
+#include "support/HostileWindowSupport.h"
 
-#include "data/MaterialFiles.h"
-#include "shell/Fonts.h"
+#include "core/MaterialFiles.h"
+#include "toolkit/Fonts.h"
 #include "tables/EqualIntervalOpening.h"
-#include "tables/FolderList.h"
+#include "toolkit/FolderList.h"
 #include "tables/Form5.h"
 
 #include <QApplication>
@@ -37,6 +37,8 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+
+using namespace esp;
 
 namespace {
 
@@ -221,7 +223,7 @@ private slots:
         OpenForm5();
         Form5* window = ExistingWindow<Form5>();
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder));
+        QVERIFY(window->Dir1->setPath(folder));
         QTest::mouseClick(window->Command3, Qt::LeftButton);  // Calculation with the default fields
         QCOMPARE(window->List1->count(), 100);
         window->Text2->setText(name);

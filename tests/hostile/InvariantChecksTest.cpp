@@ -2,18 +2,20 @@
 // are meant to catch: each is shown a sound record and then a broken one.
 
 #include "EarlierLoad.h"
-#include "HostileFiles.h"
+#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
-#include "data/MaterialFiles.h"
-#include "data/RestrictedFiles.h"
+#include "core/MaterialFiles.h"
+#include "core/RestrictedFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <functional>
+
+using namespace esp;
 
 namespace {
 

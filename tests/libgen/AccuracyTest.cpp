@@ -100,7 +100,7 @@ TEST_P(EstarAccuracy, EveryRowWithinTolerance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, EstarAccuracy, ::testing::ValuesIn(reference::EstarTables),
-                         [](const auto& info) { return std::string(info.param.material); });
+                         [](const auto& tested) { return std::string(tested.param.material); });
 
 class Icru90Accuracy : public ::testing::TestWithParam<reference::Table> {};
 
@@ -110,7 +110,7 @@ TEST_P(Icru90Accuracy, EveryRowWithinTolerance)
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, Icru90Accuracy, ::testing::ValuesIn(reference::Icru90Tables),
-                         [](const auto& info) { return std::string(info.param.material); });
+                         [](const auto& tested) { return std::string(tested.param.material); });
 
 // The ICRU 37 data set's air below 10 keV, where ESTAR publishes nothing:
 // the collision stopping power is the same theory as ICRU 90's.

@@ -155,7 +155,7 @@ TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater)
     EXPECT_EQ(Lines(folder_ / "STC" / "My water.stc"), stc);
 
     const auto library = libgen::ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Water"));
-    for (int r : {0, 16, 60, 96}) {
+    for (std::size_t r : {0u, 16u, 60u, 96u}) {
         std::istringstream row(stc[10 + r]);
         double energy = 0, collision = 0;
         row >> energy >> collision;

@@ -2,9 +2,9 @@
 // the program's own readers, on the energy grids the program relies on, and
 // names its data set on line 2; the ICRU 90 library differs from the ICRU 37
 // one exactly in the materials ICRU 90 re-evaluated.
-#include "data/MaterialFiles.h"
-#include "data/MaterialTable.h"
-#include "data/RestrictedFiles.h"
+#include "core/MaterialFiles.h"
+#include "core/MaterialTable.h"
+#include "core/RestrictedFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using namespace esp;
 
 namespace {
 
@@ -106,7 +108,9 @@ TEST_P(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
             const LoadOutcome load = LoadUnrestrictedTable(table, nullptr);
             ASSERT_TRUE(load.ok) << load.message;
             for (int r = 1; r <= TableRows; ++r) {
-                ASSERT_NEAR(table.Energy[r], grid[r - 1], 1e-9 * grid[r - 1]) << "row " << r;
+                ASSERT_NEAR(table.Energy[r], grid[static_cast<std::size_t>(r - 1)],
+                            1e-9 * grid[static_cast<std::size_t>(r - 1)])
+                    << "row " << r;
                 ASSERT_NEAR(table.TotalStp[r], table.CollisionStp[r] + table.RadiativeStp[r], 2e-5 * table.TotalStp[r]);
                 if (r > ShortRows) {
                     ASSERT_GT(table.CsdaRange[r], table.CsdaRange[r - 1]) << "row " << r;
@@ -143,7 +147,9 @@ TEST_P(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
                 EXPECT_EQ(table.MaterialName, stem);
             }
             for (int r = 1; r <= RestrictedRows; ++r) {
-                ASSERT_NEAR(table.Energy[r], grid[r - 1], 1e-9 * grid[r - 1]) << "row " << r;
+                ASSERT_NEAR(table.Energy[r], grid[static_cast<std::size_t>(r - 1)],
+                            1e-9 * grid[static_cast<std::size_t>(r - 1)])
+                    << "row " << r;
                 ASSERT_LE(table.RestrictedStp[r], table.CollisionStp[r]) << "row " << r;
             }
         }
@@ -172,8 +178,8 @@ TEST_P(GeneratedLibrary, LineTwoOfEveryFileNamesItsDataSet)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, GeneratedLibrary, ::testing::ValuesIn(Libraries), [](const auto& info) {
-    return std::string(info.param.dataSet) == "ICRU 37" ? "Icru37" : "Icru90";
+INSTANTIATE_TEST_SUITE_P(Both, GeneratedLibrary, ::testing::ValuesIn(Libraries), [](const auto& tested) {
+    return std::string(tested.param.dataSet) == "ICRU 37" ? "Icru37" : "Icru90";
 });
 
 // ICRU 90 keeps ICRU 37's values for every material it did not re-evaluate:

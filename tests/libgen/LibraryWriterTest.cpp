@@ -75,7 +75,7 @@ TEST_F(FileLayouts, UnrestrictedFile)
     ASSERT_EQ(lines.size(), 10u + 97u);
     EXPECT_EQ(lines[0], "Electrons in  Water");
     EXPECT_EQ(Tokens(lines[3]), (std::vector<std::string>{"1", "75"}));  // density and I alone on line 4
-    for (int r = 0; r < 97; ++r) {
+    for (std::size_t r = 0; r < 97; ++r) {
         const auto t = Tokens(lines[10 + r]);
         ASSERT_EQ(t.size(), r < 16 ? 5u : 7u) << "row " << r + 1;
         EXPECT_EQ(t[0], FormatTableNumber(waterTables_.unrestricted[r].energy));
@@ -90,7 +90,7 @@ TEST_F(FileLayouts, RestrictedElementFile)
     ASSERT_EQ(lines.size(), 9u + 81u + 1u);
     EXPECT_EQ(lines[4], DescriptionLine(iron_, LibraryCutoffMeV));
     EXPECT_EQ(lines[4], "Solid  Iron  density 7.874 g/cm3  I = 286 eV  cut-off 10 keV");
-    for (int r = 0; r < 81; ++r)
+    for (std::size_t r = 0; r < 81; ++r)
         ASSERT_EQ(Tokens(lines[9 + r]).size(), 3u) << "row " << r + 1;
     EXPECT_EQ(lines.back(), "26 Iron 55.845");
 }

@@ -4,16 +4,16 @@
 // 0.01 (1 + E) and its restricted one 8 E^-0.4, so the expected lines follow
 // from those forms, not from the program.
 
-#include "data/MaterialFiles.h"
-#include "data/RestrictedFiles.h"
-#include "shell/Fonts.h"
-#include "shell/MessageBox.h"
-#include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
-#include "tables/DriveList.h"
+#include "core/MaterialFiles.h"
+#include "core/RestrictedFiles.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+#include "toolkit/DriveList.h"
 #include "tables/EqualIntervalOpening.h"
-#include "tables/FileList.h"
-#include "tables/FolderList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
 
@@ -28,6 +28,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using namespace esp;
 
 namespace {
 
@@ -201,7 +203,7 @@ private slots:
         type(window->Text2, "old name");
         click(window->Command3);
         QCOMPARE(window->List1->count(), 3);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         writeFile(inFolder("a.csv"), "");
         writeFile(inFolder("B.csv"), "");
         writeFile(inFolder("upper.CSV"), "");
@@ -218,7 +220,7 @@ private slots:
         QCOMPARE(window->List1->count(), 0);
         QCOMPARE(window->Command1->isEnabled(), saveEnabled);
         QCOMPARE(window->focusWidget(), window->Text2);
-        QCOMPARE(window->Dir1->Path(), folder->path());  // the folder is kept across openings
+        QCOMPARE(window->Dir1->path(), folder->path());  // the folder is kept across openings
         QCOMPARE(lines(window->File1), (QStringList{"a.csv", "B.csv"}));
         QVERIFY(messages.isEmpty());
     }
@@ -342,7 +344,7 @@ private slots:
 
         EqualIntervalWindow* window = openWindow(form);
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         // The list shows another table than the one saved: Save builds its own.
         setFields(window, "1", "2", "0.5");
         click(window->Command3);
@@ -374,7 +376,7 @@ private slots:
         EqualIntervalWindow* window = openWindow("Form11");
         QVERIFY(window);
         writeFile(inFolder("table1.csv"), "an old table");
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         QCOMPARE(window->File1->count(), 1);
         QListWidgetItem* item = window->File1->item(0);
         QTest::mouseClick(window->File1->viewport(), Qt::LeftButton, {}, window->File1->visualItemRect(item).center());
@@ -388,7 +390,7 @@ private slots:
     {
         EqualIntervalWindow* window = openWindow("Form11");
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         setFields(window, "0.1", "10", "0.001");
         type(window->Text2, "long");
         click(window->Command1);
@@ -428,7 +430,7 @@ private slots:
         EqualIntervalWindow* window = openWindow(form);
         QVERIFY(window);
         QVERIFY(QDir(folder->path()).mkdir("sub"));
-        QVERIFY(window->Dir1->SetPath(inFolder("sub")));
+        QVERIFY(window->Dir1->setPath(inFolder("sub")));
         if (folderGone)
             QVERIFY(QDir(inFolder("sub")).removeRecursively());
         click(window->Command3);  // defaults: makes Save usable in Form5
@@ -461,7 +463,7 @@ private slots:
         QFETCH(QString, form);
         EqualIntervalWindow* window = openWindow(form);
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         click(window->Command3);
         QCOMPARE(window->List1->count(), 100);
         QVERIFY(form == QLatin1String("Form5") ? loadRestricted() : loadUnrestricted());
@@ -492,7 +494,7 @@ private slots:
     {
         EqualIntervalWindow* window = openWindow("Form11");
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         type(window->Text2, "table");
         bool ran = false;
         bool visibleWhenRun = false;
@@ -511,8 +513,8 @@ private slots:
         EqualIntervalWindow* window = openWindow("Form5");
         QVERIFY(window);
         // A new window starts at the process's folder and its volume.
-        QCOMPARE(window->Dir1->Path(), QDir::currentPath());
-        QCOMPARE(window->Drive1->Drive(), QStorageInfo(QDir::currentPath()).rootPath());
+        QCOMPARE(window->Dir1->path(), QDir::currentPath());
+        QCOMPARE(window->Drive1->drive(), QStorageInfo(QDir::currentPath()).rootPath());
         QStringList volumes;
         for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
             if (volume.isValid() && volume.isReady())
@@ -525,21 +527,21 @@ private slots:
         // Double-clicking a folder moves there and the file list follows.
         QVERIFY(QDir(folder->path()).mkpath("sub"));
         writeFile(inFolder("sub/inner.csv"), "");
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         const QList<QTreeWidgetItem*> found = window->Dir1->findItems("sub", Qt::MatchExactly | Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
         doubleClick(window->Dir1->viewport(), window->Dir1->visualItemRect(found[0]).center());
-        QCOMPARE(window->Dir1->Path(), inFolder("sub"));
-        QCOMPARE(window->File1->Folder(), inFolder("sub"));
+        QCOMPARE(window->Dir1->path(), inFolder("sub"));
+        QCOMPARE(window->File1->folder(), inFolder("sub"));
         QCOMPARE(lines(window->File1), QStringList{"inner.csv"});
 
         // A volume that cannot be read is ignored without a word.
         window->Drive1->addItem("/no-such-volume", "/no-such-volume");
         window->Drive1->setFocus();
         QTest::keyClick(window->Drive1, Qt::Key_End);
-        QCOMPARE(window->Dir1->Path(), inFolder("sub"));
-        QCOMPARE(window->File1->Folder(), inFolder("sub"));
-        QCOMPARE(window->Drive1->Drive(), QStorageInfo(inFolder("sub")).rootPath());
+        QCOMPARE(window->Dir1->path(), inFolder("sub"));
+        QCOMPARE(window->File1->folder(), inFolder("sub"));
+        QCOMPARE(window->Drive1->drive(), QStorageInfo(inFolder("sub")).rootPath());
         QVERIFY(messages.isEmpty());
     }
 
@@ -547,7 +549,7 @@ private slots:
     {
         EqualIntervalWindow* window = openWindow("Form5");
         QVERIFY(window);
-        QVERIFY(window->Dir1->SetPath(folder->path()));
+        QVERIFY(window->Dir1->setPath(folder->path()));
         click(window->Command2);
         QVERIFY(!window->isVisible());
         QCOMPARE(ExistingWindow<Form5>(), window);
@@ -555,7 +557,7 @@ private slots:
         window->close();
         QTRY_VERIFY(ExistingWindow<Form5>() == nullptr);
         OpenForm5();
-        QCOMPARE(ExistingWindow<Form5>()->Dir1->Path(), QDir::currentPath());
+        QCOMPARE(ExistingWindow<Form5>()->Dir1->path(), QDir::currentPath());
     }
 };
 

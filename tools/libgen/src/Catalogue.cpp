@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Position of an element in the per-element tables.
+std::size_t Index(int atomicNumber) { return static_cast<std::size_t>(atomicNumber - 1); }
+
 int CheckedAtomicNumber(int z, const std::string& where)
 {
     if (z < 1 || z > MaxAtomicNumber)
@@ -68,7 +71,7 @@ void Catalogue::LoadElements(const fs::path& folder)
         e.density = t.Number(r, density);
         e.meanExcitationEnergyEv = t.Number(r, meanEnergy);
         e.zOverA = t.Number(r, zOverA);
-        elements_[e.atomicNumber - 1] = e;
+        elements_[Index(e.atomicNumber)] = e;
     }
 }
 
@@ -110,7 +113,7 @@ void Catalogue::LoadSubshells(const fs::path& folder)
         const int atomicNumber = t.Integer(r, z);
         if (atomicNumber > MaxAtomicNumber)
             continue;  // the shell table reaches beyond the library
-        auto& shells = subshells_[CheckedAtomicNumber(atomicNumber, "atomic_shells.csv") - 1];
+        auto& shells = subshells_[Index(CheckedAtomicNumber(atomicNumber, "atomic_shells.csv"))];
         if (t.Integer(r, shell) != static_cast<int>(shells.size()))
             throw CatalogueError("atomic_shells.csv: shells of Z = " + std::to_string(atomicNumber) + " out of order");
         shells.push_back({t.Number(r, electrons), t.Number(r, energy)});
@@ -123,7 +126,7 @@ void Catalogue::LoadConduction(const fs::path& folder)
     const auto z = t.Column("Z"), electrons = t.Column("conduction_electrons"), donors = t.Column("donor_shells");
     conduction_.resize(MaxAtomicNumber);
     for (std::size_t r = 0; r < t.RowCount(); ++r) {
-        auto& c = conduction_[CheckedAtomicNumber(t.Integer(r, z), "conduction_electrons.csv") - 1];
+        auto& c = conduction_[Index(CheckedAtomicNumber(t.Integer(r, z), "conduction_electrons.csv"))];
         c.electrons = t.Integer(r, electrons);
         c.donorShells = ParseShellList(t.Text(r, donors));
     }
@@ -136,7 +139,7 @@ void Catalogue::LoadCurves(const fs::path& file, const std::string& energyColumn
     const auto z = t.Column("Z"), energy = t.Column(energyColumn), value = t.Column(valueColumn);
     curves.resize(MaxAtomicNumber);
     for (std::size_t r = 0; r < t.RowCount(); ++r) {
-        auto& curve = curves[CheckedAtomicNumber(t.Integer(r, z), file.filename().string()) - 1];
+        auto& curve = curves[Index(CheckedAtomicNumber(t.Integer(r, z), file.filename().string()))];
         const double e = t.Number(r, energy);
         if (!curve.energies.empty() && e <= curve.energies.back())
             throw CatalogueError(file.filename().string() + ": energies not ascending");
@@ -207,7 +210,7 @@ void Catalogue::LoadBremsstrahlung(const fs::path& file)
             phi[t] = CubicSpline(kappa, spectrum).Integral();
         }
         try {
-            integratedBrems_[static_cast<std::size_t>(z - 1)] = CubicSpline(logEnergy, phi);
+            integratedBrems_[Index(z)] = CubicSpline(logEnergy, phi);
         } catch (const std::invalid_argument&) {
             throw CatalogueError(name + ": kinetic energies not ascending");
         }
@@ -242,13 +245,13 @@ void Catalogue::CheckComplete() const
 {
     for (int z = 1; z <= MaxAtomicNumber; ++z) {
         const std::string which = " missing for Z = " + std::to_string(z);
-        if (elements_[z - 1].atomicNumber != z)
+        if (elements_[Index(z)].atomicNumber != z)
             throw CatalogueError("element" + which);
-        if (subshells_[z - 1].empty())
+        if (subshells_[Index(z)].empty())
             throw CatalogueError("atomic shells" + which);
-        if (radiative_[z - 1].energies.size() < 2)
+        if (radiative_[Index(z)].energies.size() < 2)
             throw CatalogueError("radiative table" + which);
-        if (lowEnergyBrems_[z - 1].energies.size() < 2)
+        if (lowEnergyBrems_[Index(z)].energies.size() < 2)
             throw CatalogueError("low-energy bremsstrahlung table" + which);
     }
     for (const CompoundData& c : compounds_)
@@ -256,7 +259,7 @@ void Catalogue::CheckComplete() const
             throw CatalogueError("no composition for " + c.key);
 }
 
-const ElementData& Catalogue::Element(int atomicNumber) const { return elements_.at(atomicNumber - 1); }
+const ElementData& Catalogue::Element(int atomicNumber) const { return elements_.at(Index(atomicNumber)); }
 
 std::optional<int> Catalogue::AtomicNumberOfSymbol(const std::string& symbol) const
 {
@@ -266,20 +269,20 @@ std::optional<int> Catalogue::AtomicNumberOfSymbol(const std::string& symbol) co
     return std::nullopt;
 }
 
-const std::vector<Subshell>& Catalogue::Subshells(int atomicNumber) const { return subshells_.at(atomicNumber - 1); }
+const std::vector<Subshell>& Catalogue::Subshells(int atomicNumber) const { return subshells_.at(Index(atomicNumber)); }
 
-const ConductionData& Catalogue::Conduction(int atomicNumber) const { return conduction_.at(atomicNumber - 1); }
+const ConductionData& Catalogue::Conduction(int atomicNumber) const { return conduction_.at(Index(atomicNumber)); }
 
-const ElementCurve& Catalogue::Radiative(int atomicNumber) const { return radiative_.at(atomicNumber - 1); }
+const ElementCurve& Catalogue::Radiative(int atomicNumber) const { return radiative_.at(Index(atomicNumber)); }
 
 const ElementCurve& Catalogue::LowEnergyBremsstrahlung(int atomicNumber) const
 {
-    return lowEnergyBrems_.at(atomicNumber - 1);
+    return lowEnergyBrems_.at(Index(atomicNumber));
 }
 
 const CubicSpline& Catalogue::IntegratedBremsstrahlung(int atomicNumber) const
 {
-    return integratedBrems_.at(static_cast<std::size_t>(atomicNumber - 1));
+    return integratedBrems_.at(Index(atomicNumber));
 }
 
 }  // namespace libgen

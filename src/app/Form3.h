@@ -1,0 +1,18 @@
+#pragma once
+// Form3: the data reference window, naming the published sources of the tables.
+
+#include "StaticTextWindow.h"
+
+namespace esp {
+
+class Form3 : public StaticTextWindow {
+    Q_OBJECT
+
+public:
+    Form3();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace esp

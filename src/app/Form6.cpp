@@ -1,0 +1,90 @@
+#include "Form6.h"
+
+#include "Navigation.h"
+
+#include "toolkit/AppTitle.h"
+#include "toolkit/DesignControls.h"
+#include "toolkit/Fonts.h"
+#include "Form3.h"
+#include "toolkit/ProcessEnd.h"
+#include "toolkit/Twips.h"
+#include "toolkit/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace esp {
+
+namespace {
+
+// The photograph is 1128 x 636 pixels at 96 dots per inch; kept in twips so
+// that it covers the window the same way at any screen resolution.
+constexpr int BackgroundWidthTwips = 1128 * 15;
+constexpr int BackgroundHeightTwips = 636 * 15;
+
+QFont BannerFont()
+{
+    QFont font = DesignFont(TimesNewRoman, 48);
+    font.setItalic(true);
+    return font;
+}
+
+}  // namespace
+
+Form6::Form6() : background_(QStringLiteral(":/assets/MenuBackground.jpg"))
+{
+    MakeFixedWindow(*this, ApplicationTitle(), 14100, 8415);
+    CentreOnScreen(*this);
+    AddBanner();
+    AddButtons();
+}
+
+void Form6::AddBanner()
+{
+    // Red first, so that the yellow copy, 30 twips lower right, is drawn over it.
+    BannerRed = AddLabel(*this, ApplicationName, BannerFont(), QColor(255, 0, 0), TwipsRect(1410, 1530, 11520, 1095));
+    BannerYellow =
+        AddLabel(*this, ApplicationName, BannerFont(), QColor(255, 255, 0), TwipsRect(1440, 1560, 11520, 1095));
+    for (QLabel* banner : {BannerRed, BannerYellow})
+        banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Form6::AddButtons()
+{
+    const QFont font = DesignFont(TimesNewRoman, 15.75);
+    Command1 = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Mass stopping power"), font,
+                         TwipsRect(840, 3960, 3975, 855));
+    Command2 = AddButton(*this, QStringLiteral("Command2"), QStringLiteral("Restricted mass collision stopping power"),
+                         font, TwipsRect(840, 5040, 3975, 855));
+    Command3 =
+        AddButton(*this, QStringLiteral("Command3"), QStringLiteral("Exit"), font, TwipsRect(840, 6960, 1200, 600));
+    Command3->setToolTip(QStringLiteral(" bye "));
+    Command4 = AddButton(*this, QStringLiteral("Command4"), QStringLiteral("Data sources, Reference"), font,
+                         TwipsRect(840, 6120, 3975, 615));
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    Command1->setFocus();
+
+    connect(Command1, &QPushButton::clicked, this, [] { EnterUnrestrictedFromMenu(); });
+    connect(Command2, &QPushButton::clicked, this, [] { EnterRestrictedFromMenu(); });
+    connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
+    connect(Command4, &QPushButton::clicked, this, [] { ShowWindow(Window<Form3>()); });
+}
+
+void Form6::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(TwipsRect(0, 0, BackgroundWidthTwips, BackgroundHeightTwips), background_);
+}
+
+void Form6::closeEvent(QCloseEvent* event)
+{
+    EndProgram();
+    event->accept();
+}
+
+}  // namespace esp

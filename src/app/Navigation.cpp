@@ -1,0 +1,59 @@
+#include "Navigation.h"
+
+#include "calculators/Form1.h"
+#include "calculators/Form7.h"
+#include "core/RestrictedFiles.h"
+#include "Form4.h"
+#include "Form6.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/WindowRegistry.h"
+
+namespace esp {
+
+void ConnectCalculatorsToMenu()
+{
+    WhenCreated<Form1>([](Form1& form) {
+        QObject::connect(&form, &Form1::glossaryRequested, [] { ShowWindow(Window<Form4>()); });
+        QObject::connect(&form, &Form1::leftForMenu, [] {
+            ShowWindow(Window<Form6>());
+            if (Form4* glossary = ExistingWindow<Form4>())
+                glossary->hide();
+        });
+    });
+    WhenCreated<Form7>([](Form7& form) {
+        QObject::connect(&form, &Form7::leftForMenu, [] { ShowWindow(Window<Form6>()); });
+    });
+}
+
+void OpenUnrestrictedCalculator()
+{
+    Form1& form = Window<Form1>();
+    form.resetForMenu();
+    ShowWindow(form);
+}
+
+void OpenRestrictedCalculator()
+{
+    Form7& form = Window<Form7>();
+    form.resetForMenu();
+    ShowWindow(form);
+}
+
+void EnterUnrestrictedFromMenu()
+{
+    OpenUnrestrictedCalculator();
+    if (Form6* menu = ExistingWindow<Form6>())
+        menu->hide();
+}
+
+void EnterRestrictedFromMenu()
+{
+    const LoadOutcome air = LoadAirReference(SharedAirReference());
+    OpenRestrictedCalculator();
+    if (Form6* menu = ExistingWindow<Form6>())
+        menu->hide();
+    if (!air.ok)
+        ShowMessage(&Window<Form7>(), MessageIcon::Warning, QString::fromStdString(air.message));
+}
+
+}  // namespace esp

@@ -1,6 +1,0 @@
-#include "NearestRow.h"
-
-int NearestTableRow(const TableColumn& energy, int lastRow, double offset, float x)
-{
-    return NearestRow(lastRow, x, [&](int row) { return std::log(energy[row]) + offset; });
-}

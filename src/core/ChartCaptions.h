@@ -1,0 +1,18 @@
+#pragma once
+// The captions the chart windows take from the material they show (UTF-8).
+
+#include "MaterialTable.h"
+
+#include <string>
+
+namespace esp {
+
+// "  IRON     Density = 7.874[g/cm3]     (S/ρ)": name and density, the density
+// with three to six decimals and no blank before its unit.
+std::string UnrestrictedChartCaption(const MaterialTable& table);
+
+// "RSC\Water  :  Mass Collision Stopping Power": the file path without its
+// last four characters (the point and the extension); the folder stays.
+std::string RestrictedChartCaption(const std::string& filePath);
+
+}  // namespace esp

@@ -1,0 +1,177 @@
+#include "DataFileReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace esp {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEndChar(char c) { return c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+DataFileReader DataFileReader::open(const std::string& nativePath)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(nativePath, ec))
+        throw DataFileError("it is a folder, not a file", 0);
+    std::ifstream in(nativePath, std::ios::binary);
+    if (!in)
+        throw DataFileError("the file cannot be opened", 0);
+    std::string content;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > MaxFileSize)
+            throw DataFileError("the file is too large to be a material file", 0);
+    }
+    if (in.bad())
+        throw DataFileError("the file cannot be read", 0);
+    return DataFileReader(std::move(content));
+}
+
+bool DataFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }
+
+void DataFileReader::skipLineEnd()
+{
+    if (pos_ < text_.size() && text_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n')
+        ++pos_;
+    ++line_;
+}
+
+void DataFileReader::skipBlanks()
+{
+    while (pos_ < text_.size() && isBlank(text_[pos_]))
+        ++pos_;
+}
+
+std::string DataFileReader::readLine()
+{
+    if (pos_ >= text_.size())
+        throw DataFileError("the file ends early", line_);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !isLineEndChar(text_[pos_]))
+        ++pos_;
+    std::string line = text_.substr(start, pos_ - start);
+    skipLineEnd();
+    return line;
+}
+
+void DataFileReader::skipLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        readLine();
+}
+
+std::string_view DataFileReader::takeToken()
+{
+    for (;;) {
+        skipBlanks();
+        if (!atLineEnd())
+            break;
+        skipLineEnd();
+    }
+    if (pos_ >= text_.size())
+        throw DataFileError("the file ends early", line_);
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != ',' && !isLineEndChar(text_[pos_]))
+        ++pos_;
+    return std::string_view(text_).substr(start, pos_ - start);
+}
+
+void DataFileReader::finishField()
+{
+    skipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == ',')
+        ++pos_;
+    else if (atLineEnd())
+        skipLineEnd();
+}
+
+double DataFileReader::readNumber()
+{
+    const std::string_view token = takeToken();
+    const std::optional<double> value = ParseDataNumber(token);
+    if (!value) {
+        if (token.empty())
+            throw DataFileError("a number is missing", line_);
+        throw DataFileError("it does not hold a valid number where a number is expected", line_);
+    }
+    finishField();
+    return *value;
+}
+
+std::string DataFileReader::readField()
+{
+    std::string field(takeToken());
+    finishField();
+    return field;
+}
+
+bool DataFileReader::atEnd() const
+{
+    for (std::size_t i = pos_; i < text_.size(); ++i)
+        if (!isBlank(text_[i]) && !isLineEndChar(text_[i]))
+            return false;
+    return true;
+}
+
+std::optional<double> ParseDataNumber(std::string_view token)
+{
+    // Check the shape first: from_chars alone would also take "inf" and "nan".
+    std::size_t i = 0;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < token.size() && isDigit(token[i]))
+        ++i, ++digits;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < token.size() && (token[i] == 'E' || token[i] == 'e')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < token.size() && isDigit(token[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return std::nullopt;
+    }
+    if (i != token.size())
+        return std::nullopt;
+
+    // from_chars rejects a leading '+'.
+    std::string_view digitsPart = token;
+    if (!digitsPart.empty() && digitsPart.front() == '+')
+        digitsPart.remove_prefix(1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(digitsPart.data(), digitsPart.data() + digitsPart.size(), value);
+    if (ec != std::errc() || end != digitsPart.data() + digitsPart.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string NativePath(const std::string& displayPath)
+{
+    std::string path = displayPath;
+    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+    for (char& c : path)
+        if (c == '\\')
+            c = separator;
+    return path;
+}
+
+}  // namespace esp

@@ -1,0 +1,63 @@
+#pragma once
+// Sequential reader of the material data files: whole lines, and fields
+// separated by blanks, commas or line ends. Both CRLF and LF line ends are
+// accepted. Every failure throws DataFileError with the 1-based line number
+// where the reader stood, so the caller can tell the user where the file is
+// broken.
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace esp {
+
+class DataFileError : public std::runtime_error {
+public:
+    DataFileError(const std::string& what, int line) : std::runtime_error(what), line_(line) {}
+    int line() const { return line_; }  // 0 when the file could not be opened at all
+
+private:
+    int line_;
+};
+
+class DataFileReader {
+public:
+    // Files larger than this are not material files; refusing them keeps a
+    // mistaken pick from filling memory.
+    static constexpr std::size_t MaxFileSize = 16u * 1024u * 1024u;
+
+    explicit DataFileReader(std::string content) : text_(std::move(content)) {}
+
+    // Reads the whole file in one pass and closes it again.
+    static DataFileReader open(const std::string& nativePath);
+
+    std::string readLine();
+    void skipLines(int count);
+    double readNumber();
+    std::string readField();
+    bool atEnd() const;  // nothing but blanks and line ends remain
+    int lineNumber() const { return line_; }
+
+private:
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void skipBlanks();
+    std::string_view takeToken();
+    void finishField();
+
+    std::string text_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// Converts a number exactly as the data files write it: an optional sign,
+// digits with an optional decimal point, and an optional exponent after E.
+// Anything else (words, "nan", "inf", "1.0.0", out-of-range values) is empty.
+std::optional<double> ParseDataNumber(std::string_view token);
+
+// "STP\Iron.stp" -> "STP/Iron.stp" on platforms whose separator is "/".
+std::string NativePath(const std::string& displayPath);
+
+}  // namespace esp

@@ -1,0 +1,40 @@
+#pragma once
+// Values of the loaded material at any energy, by log-log interpolation
+// between the two tabulated rows that bracket it.
+
+#include "MaterialTable.h"
+
+#include <optional>
+
+namespace esp {
+
+constexpr double EnergyMin = 0.001;           // MeV, unrestricted tables
+constexpr double RestrictedEnergyMin = 0.01;  // MeV, restricted tables
+constexpr double EnergyMax = 1000;            // MeV, both
+
+// An empty value means "no data": the bracket holds no positive value for it.
+struct EnergyLookupResult {
+    bool InRange = false;  // false: outside the limits or above the last row
+    int Row = 0;           // upper row of the bracket
+    std::optional<double> CollisionStp;
+    std::optional<double> RadiativeStp;
+    std::optional<double> TotalStp;
+    bool HasRangeData = false;  // csda range and radiation yield both present
+    std::optional<double> CsdaRange;
+    std::optional<double> RadiationYield;
+};
+
+EnergyLookupResult LookupEnergy(const MaterialTable& table, double E);
+
+struct RestrictedLookupResult {
+    bool InRange = false;
+    int Row = 0;
+    std::optional<double> CollisionStp;
+    std::optional<double> RestrictedStp;
+    bool HasRatio = false;              // the material was picked among compounds and mixtures
+    std::optional<double> MedAirRatio;  // empty when no air reference was usable
+};
+
+RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double E);
+
+}  // namespace esp

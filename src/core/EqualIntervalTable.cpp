@@ -1,0 +1,11 @@
+#include "EqualIntervalTable.h"
+
+namespace esp {
+
+EqualIntervalTable& SharedEqualIntervalTable()
+{
+    static EqualIntervalTable table;
+    return table;
+}
+
+}  // namespace esp

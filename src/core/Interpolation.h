@@ -1,0 +1,37 @@
+#pragma once
+// The bracket search and the log-log interpolation shared by the energy
+// lookups and the equal-interval tables.
+
+#include "MaterialTable.h"
+
+#include <optional>
+
+namespace esp {
+
+// The upper row i of the bracket of E among rows 1..lastRow: the first row
+// whose energy is not below E, moved up to 2 when that is row 1. Empty when E
+// lies above the last row, where the table has nothing to bracket it.
+std::optional<int> FindBracket(const TableColumn& energy, int lastRow, double E);
+
+// The bracket of E when E lies within [lowest, highest] and within the table;
+// empty otherwise. Both limits are accepted, compared on the full value.
+std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, double E, double lowest, double highest);
+
+// Straight line through (ln x0, ln y0) and (ln x1, ln y1), evaluated at ln x,
+// formed from the upper point as exp(b - (b - a)(x1 - x)/(x1 - x0)). Empty
+// when a logarithm would not exist, the two energies coincide, or the value
+// lies beyond the range of normal doubles.
+std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x);
+
+// The same on rows i - 1 and i of a column.
+template <int Last>
+std::optional<double> InterpolateColumn(const TableColumn& energy, const FixedArray<double, 0, Last>& column, int i,
+                                        double E)
+{
+    return InterpolateLogLog(energy[i - 1], column[i - 1], energy[i], column[i], E);
+}
+
+// Linear in the value, logarithmic in the energy, from the lower point.
+std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x);
+
+}  // namespace esp

@@ -1,0 +1,108 @@
+#include "MaterialFiles.h"
+
+#include "DataFileReader.h"
+#include "FileChecks.h"
+#include "NumberFormat.h"
+
+#include <cstring>
+
+namespace esp {
+
+namespace {
+
+struct UnrestrictedRows {
+    double density = 0;
+    double meanExcitationEnergy = 0;
+    TableColumn energy, collision, radiative, total, range, yield;
+};
+
+UnrestrictedRows readUnrestrictedFile(DataFileReader& reader)
+{
+    UnrestrictedRows rows;
+    reader.skipLines(3);
+    rows.density = reader.readNumber();
+    rows.meanExcitationEnergy = reader.readNumber();
+    reader.skipLines(6);
+    for (int r = 1; r <= TableRows; ++r) {
+        rows.energy[r] = reader.readNumber();
+        rows.collision[r] = reader.readNumber();
+        rows.radiative[r] = reader.readNumber();
+        rows.total[r] = reader.readNumber();
+        if (r > ShortRows) {
+            rows.range[r] = reader.readNumber();
+            rows.yield[r] = reader.readNumber();
+        }
+        reader.readNumber();  // the density-effect parameter, not used
+    }
+    RequireAscendingEnergies(rows.energy, TableRows);
+    return rows;
+}
+
+}  // namespace
+
+std::string MaterialNameFromTitle(const std::string& title)
+{
+    const std::size_t found = title.find(TitleMarker);
+    const long p = found == std::string::npos ? 0 : static_cast<long>(found) + 1;
+    const long n = static_cast<long>(title.size()) - (p + 12);
+    if (n <= 0)
+        return {};
+    return title.substr(title.size() - static_cast<std::size_t>(n));
+}
+
+LoadOutcome ReadMaterialHeader(MaterialTable& table, const std::string& folder, const std::string& fileName)
+{
+    const std::string path = folder + "\\" + fileName;
+    try {
+        DataFileReader reader = DataFileReader::open(NativePath(path));
+        const std::string title = reader.readLine();
+        reader.skipLines(2);
+        const double density = reader.readNumber();
+        const double meanExcitationEnergy = reader.readNumber();
+        table.FilePath = path;
+        table.MaterialName = MaterialNameFromTitle(title);
+        table.Density = density;
+        table.MeanExcitationEnergy = meanExcitationEnergy;
+        return LoadOutcome::success();
+    } catch (const DataFileError& error) {
+        return LoadOutcome::failure(DescribeReadFailure(path, error));
+    }
+}
+
+LoadOutcome LoadUnrestrictedTable(MaterialTable& table, const std::function<void()>& processPendingEvents)
+{
+    UnrestrictedRows rows;
+    try {
+        DataFileReader reader = DataFileReader::open(NativePath(table.FilePath));
+        rows = readUnrestrictedFile(reader);
+    } catch (const DataFileError& error) {
+        return LoadOutcome::failure(DescribeReadFailure(table.FilePath, error));
+    }
+
+    table.Density = rows.density;
+    table.MeanExcitationEnergy = rows.meanExcitationEnergy;
+    table.Energy = rows.energy;
+    table.CollisionStp = rows.collision;
+    table.RadiativeStp = rows.radiative;
+    table.TotalStp = rows.total;
+    table.CsdaRange = rows.range;
+    table.RadiationYield = rows.yield;
+    table.Owner = TableOwner::Unrestricted;
+    ++table.LoadCount;
+
+    if (processPendingEvents)
+        processPendingEvents();
+
+    for (int r = 1; r <= TableRows; ++r)
+        table.ListLines[r] = UnrestrictedListLine(table, r);
+    return LoadOutcome::success();
+}
+
+std::string UnrestrictedListLine(const MaterialTable& table, int row)
+{
+    const auto f = [](double v) { return FormatNumber(v, NumberPattern::Sci3); };
+    return " " + f(table.Energy[row]) + "  " + f(table.CollisionStp[row]) + "  " + f(table.RadiativeStp[row]) + "  "
+           + f(table.TotalStp[row]);
+}
+
+}  // namespace esp

@@ -1,7 +1,0 @@
-#include "EqualIntervalTable.h"
-
-EqualIntervalTable& SharedEqualIntervalTable()
-{
-    static EqualIntervalTable table;
-    return table;
-}

@@ -1,0 +1,33 @@
+#include "WindowRegistry.h"
+
+#include <QList>
+
+namespace esp {
+
+namespace {
+
+QList<QPointer<QWidget>>& createdWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+}  // namespace
+
+void RegisterWindow(QWidget* window) { createdWindows().append(window); }
+
+void DestroyAllWindows()
+{
+    const QList<QPointer<QWidget>> windows = std::exchange(createdWindows(), {});
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+void ShowWindow(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace esp

@@ -1,0 +1,175 @@
+// The list and file formats of an equal-interval table, and saving the file:
+// complete or not at all, never over an existing file on failure.
+
+#include "core/CsvFileWriter.h"
+#include "core/EqualIntervalFormat.h"
+#include "core/EqualIntervalSource.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+using namespace esp;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rows at 0.1 and 0.2 MeV with hand-picked values.
+struct SmallTable {
+    EqualIntervalTable table;
+    EqualIntervalRequest request{100, 200, 100, 1, {}};
+
+    SmallTable()
+    {
+        table.Rows[0][1] = 2.5;
+        table.Rows[0][2] = 0.04;
+        table.Rows[1][1] = 1.23456789;
+        table.Rows[1][2] = 0.00012345;  // ties round away from zero in the last digit kept
+    }
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class TemporaryFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path()
+                 / ("csv-test-" + std::to_string(::getpid()) + "-"
+                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder);
+    }
+
+    std::vector<std::string> entries() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST(EqualIntervalLines, ListAndFilePatterns)
+{
+    const SmallTable small;
+    EXPECT_EQ(EqualIntervalListLine(small.table, small.request, 0), "1.0000E-01  2.5000E+00  4.0000E-02");
+    EXPECT_EQ(EqualIntervalListLine(small.table, small.request, 1), "2.0000E-01  1.2346E+00  1.2345E-04");
+    EXPECT_EQ(EqualIntervalCsvLine(small.table, small.request, 0), " 1.0000E-01, 2.5000E+00, 4.0000E-02");
+}
+
+TEST(EqualIntervalLines, FileBytes)
+{
+    SmallTable small;
+    EXPECT_EQ(EqualIntervalCsvText(CsvHeader(EqualIntervalSource::Unrestricted), small.table, small.request),
+              "MeV, Collision, Radiate\r\n"
+              " 1.0000E-01, 2.5000E+00, 4.0000E-02\r\n"
+              " 2.0000E-01, 1.2346E+00, 1.2345E-04\r\n");
+    small.request.n = -1;  // end below start: the header alone
+    EXPECT_EQ(EqualIntervalCsvText(CsvHeader(EqualIntervalSource::Restricted), small.table, small.request),
+              "MeV, Unrestricted, Restricted\r\n");
+}
+
+TEST_F(TemporaryFolder, SaveWritesTheTextAndReplacesAnExistingFile)
+{
+    writeFile(folder / "table1.csv", "an older and longer table\r\n\r\n\r\n");
+    EXPECT_EQ(SaveCsvFile(folder, "table1", "MeV\r\n"), std::nullopt);
+    EXPECT_EQ(readFile(folder / "table1.csv"), "MeV\r\n");
+    EXPECT_EQ(SaveCsvFile(folder, "b l a n k s", "x\r\n"), std::nullopt);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"b l a n k s.csv", "table1.csv"}));  // no temporary file left
+}
+
+TEST_F(TemporaryFolder, NamesThatAreNotFileNamesWriteNothing)
+{
+    const struct {
+        std::string name;
+        const char* message;
+    } cases[] = {
+        {"sub/table", "is not a file name"},
+        {"..\\table", "is not a file name"},
+        {"/table", "is not a file name"},
+        {std::string("ta\0ble", 6), "is not a file name"},
+        {std::string(300, 'x'), "does not accept the file name"},
+    };
+    fs::create_directory(folder / "sub");
+    for (const auto& c : cases) {
+        const std::optional<std::string> refusal = SaveCsvFile(folder, c.name, "MeV\r\n");
+        ASSERT_TRUE(refusal) << c.name;
+        EXPECT_NE(refusal->find(c.message), std::string::npos) << *refusal;
+    }
+    EXPECT_EQ(entries(), std::vector<std::string>{"sub"});
+    EXPECT_TRUE(fs::is_empty(folder / "sub"));
+}
+
+TEST_F(TemporaryFolder, AFolderThatCannotBeWrittenIsReportedWithThePath)
+{
+    writeFile(folder / "plain", "a file, not a folder");
+    fs::create_directory(folder / "table.csv");  // the target is a folder
+    const struct {
+        fs::path folder;
+        std::string name;
+    } cases[] = {{folder / "plain", "table"}, {folder / "missing", "table"}, {folder, "table"}};
+    for (const auto& c : cases) {
+        const std::optional<std::string> refusal = SaveCsvFile(c.folder, c.name, "MeV\r\n");
+        ASSERT_TRUE(refusal) << c.folder;
+        EXPECT_NE(refusal->find((c.folder / (c.name + ".csv")).string() + " cannot be written"), std::string::npos)
+            << *refusal;
+    }
+    EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "table.csv"}));
+    EXPECT_EQ(readFile(folder / "plain"), "a file, not a folder");
+}
+
+TEST_F(TemporaryFolder, AReadOnlyFolderKeepsItsFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser; the failed write below covers the kept file";
+    writeFile(folder / "table.csv", "old");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(SaveCsvFile(folder, "table", "new"));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(readFile(folder / "table.csv"), "old");
+}
+
+TEST_F(TemporaryFolder, AWriteThatFailsHalfwayKeepsTheExistingFile)
+{
+    // Limit the size of any file this process writes, so the write itself
+    // fails after the temporary file was created and partly written.
+    writeFile(folder / "table.csv", "old");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<std::string> refusal = SaveCsvFile(folder, "table", std::string(100000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_TRUE(refusal);
+    EXPECT_NE(refusal->find("table.csv cannot be written"), std::string::npos) << *refusal;
+    EXPECT_EQ(readFile(folder / "table.csv"), "old");
+    EXPECT_EQ(entries(), std::vector<std::string>{"table.csv"});
+}

@@ -1,0 +1,128 @@
+#include "support/FixtureLibrary.h"
+
+#include "core/EnergyLookup.h"
+#include "core/Interpolation.h"
+#include "core/MaterialFiles.h"
+
+#include <cmath>
+
+using namespace esp;
+
+class EnergyLookupTest : public FixtureLibrary {
+protected:
+    void SetUp() override
+    {
+        FixtureLibrary::SetUp();
+        ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
+        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+    }
+};
+
+TEST_F(EnergyLookupTest, LimitsAreInclusiveAndCheckedOnTheFullValue)
+{
+    const struct {
+        double energy;
+        bool inRange;
+    } cases[] = {{0.001, true}, {1000, true}, {0.000999, false},        {1000.001, false},
+                 {0, false},    {-5, false},  {1000.0000000001, false}, {std::nan(""), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LookupEnergy(table, c.energy).InRange, c.inRange) << c.energy;
+}
+
+TEST_F(EnergyLookupTest, TabulatedEnergiesGiveTheRowsOwnValues)
+{
+    for (int k = 1; k <= TableRows; ++k) {
+        const EnergyLookupResult result = LookupEnergy(table, table.Energy[k]);
+        ASSERT_TRUE(result.InRange) << k;
+        EXPECT_EQ(result.Row, k == 1 ? 2 : k);
+        EXPECT_NEAR(*result.CollisionStp, table.CollisionStp[k], 1e-12 * table.CollisionStp[k]) << k;
+        EXPECT_NEAR(*result.RadiativeStp, table.RadiativeStp[k], 1e-12 * table.RadiativeStp[k]) << k;
+        EXPECT_NEAR(*result.TotalStp, table.TotalStp[k], 1e-12 * table.TotalStp[k]) << k;
+        if (k > ShortRows) {
+            ASSERT_TRUE(result.HasRangeData) << k;
+            EXPECT_NEAR(*result.CsdaRange, table.CsdaRange[k], 1e-12 * table.CsdaRange[k]) << k;
+            EXPECT_NEAR(*result.RadiationYield, table.RadiationYield[k], 1e-12 * table.RadiationYield[k]) << k;
+        } else {
+            EXPECT_FALSE(result.HasRangeData) << k;
+            EXPECT_FALSE(result.CsdaRange.has_value()) << k;
+        }
+    }
+}
+
+TEST_F(EnergyLookupTest, BracketAtRowSeventeen)
+{
+    // Between rows 16 and 17 there is no lower value of range and yield.
+    const EnergyLookupResult between = LookupEnergy(table, 0.0095);
+    EXPECT_EQ(between.Row, 17);
+    EXPECT_FALSE(between.HasRangeData);
+    EXPECT_TRUE(between.CollisionStp.has_value());
+
+    const EnergyLookupResult atRow = LookupEnergy(table, table.Energy[17]);
+    ASSERT_TRUE(atRow.HasRangeData);
+    EXPECT_EQ(*atRow.CsdaRange, table.CsdaRange[17]);
+    EXPECT_EQ(*atRow.RadiationYield, table.RadiationYield[17]);
+
+    const EnergyLookupResult above = LookupEnergy(table, 0.011);
+    EXPECT_EQ(above.Row, 18);
+    EXPECT_TRUE(above.HasRangeData);
+}
+
+TEST_F(EnergyLookupTest, InterpolationIsStraightOnLogLogAxes)
+{
+    // Halfway in ln E between two rows gives the geometric mean of their values.
+    const double e = std::sqrt(table.Energy[40] * table.Energy[41]);
+    const EnergyLookupResult result = LookupEnergy(table, e);
+    EXPECT_EQ(result.Row, 41);
+    EXPECT_NEAR(*result.RadiationYield, std::sqrt(table.RadiationYield[40] * table.RadiationYield[41]), 1e-15);
+    EXPECT_NEAR(*result.TotalStp, std::sqrt(table.TotalStp[40] * table.TotalStp[41]), 1e-12);
+
+    // The textbook case: (1, 2) and (10, 1) at 10^0.5 give 2^0.5.
+    EXPECT_NEAR(*InterpolateLogLog(1, 2, 10, 1, std::sqrt(10.0)), std::sqrt(2.0), 1e-15);
+    // Below the first row the line through rows 1 and 2 extrapolates.
+    EXPECT_NEAR(*InterpolateLogLog(1, 2, 10, 1, 0.1), 4, 1e-12);
+}
+
+TEST_F(EnergyLookupTest, QueriesOutsideTheTableOrOnNonPositiveValuesGiveNoNumber)
+{
+    // A table that ends below 1000 MeV: energies above its last row are refused.
+    table.Energy[97] = 900;
+    EXPECT_TRUE(LookupEnergy(table, 900).InRange);
+    EXPECT_FALSE(LookupEnergy(table, 950).InRange);
+
+    // A zero in the bracket: that column is "no data", the others stay.
+    table.RadiativeStp[50] = 0;
+    const EnergyLookupResult result = LookupEnergy(table, 0.5 * (table.Energy[49] + table.Energy[50]));
+    ASSERT_TRUE(result.InRange);
+    EXPECT_FALSE(result.RadiativeStp.has_value());
+    EXPECT_TRUE(result.CollisionStp.has_value());
+    table.CsdaRange[50] = -1;
+    EXPECT_FALSE(LookupEnergy(table, table.Energy[50]).HasRangeData);
+}
+
+TEST_F(EnergyLookupTest, LookupChangesNothing)
+{
+    const MaterialTable before = table;
+    LookupEnergy(table, 0.5);
+    LookupEnergy(table, 5000);
+    EXPECT_EQ(table.CollisionStp, before.CollisionStp);
+    EXPECT_EQ(table.ListLines, before.ListLines);
+}
+
+TEST(Interpolation, BracketSearchStopsAtFirstRowNotBelow)
+{
+    TableColumn energy;
+    for (int r = 1; r <= 5; ++r)
+        energy[r] = r;
+    EXPECT_EQ(FindBracket(energy, 5, 0.5), 2);
+    EXPECT_EQ(FindBracket(energy, 5, 1), 2);
+    EXPECT_EQ(FindBracket(energy, 5, 3), 3);
+    EXPECT_EQ(FindBracket(energy, 5, 3.5), 4);
+    EXPECT_EQ(FindBracket(energy, 5, 5), 5);
+    EXPECT_FALSE(FindBracket(energy, 5, 5.5).has_value());
+}
+
+TEST(Interpolation, SemiLogRatioIsLinearInTheValue)
+{
+    EXPECT_NEAR(*InterpolateSemiLog(1, 0.9, 100, 1.1, 10), 1.0, 1e-15);
+    EXPECT_FALSE(InterpolateSemiLog(1, 0.9, 1, 1.1, 1).has_value());
+}

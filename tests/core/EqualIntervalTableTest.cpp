@@ -1,0 +1,211 @@
+// Building equal-interval tables from the fixture library, whose collision
+// stopping power is 10 E^-0.5 and whose restricted one is 8 E^-0.4: straight
+// lines on log-log axes, so every interpolated or extrapolated value has a
+// closed form to compare with.
+
+#include "support/FixtureLibrary.h"
+
+#include "core/MaterialFiles.h"
+#include "core/RestrictedFiles.h"
+#include "core/EqualIntervalSource.h"
+
+#include <cmath>
+
+using namespace esp;
+
+namespace {
+
+double collision(double e) { return 10 * std::pow(e, -0.5); }
+double restricted(double e) { return 8 * std::pow(e, -0.4); }
+
+// The fixture's figures carry six significant digits.
+void expectClose(double actual, double expected, const std::string& what)
+{
+    EXPECT_NEAR(actual, expected, 1e-5 * expected) << what;
+}
+
+}  // namespace
+
+class EqualIntervalBuild : public FixtureLibrary {
+protected:
+    void SetUp() override
+    {
+        FixtureLibrary::SetUp();
+        ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
+        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+    }
+
+    PreparedTable prepare(EqualIntervalSource source, const std::string& start, const std::string& end,
+                          const std::string& interval)
+    {
+        return PrepareEqualIntervalTable(source, {start, end, interval}, table, built);
+    }
+
+    void loadRestricted()
+    {
+        table.FilePath = "RST\\Testium.rst";
+        ASSERT_TRUE(LoadRestrictedTable(table, AirReference{}).ok);
+    }
+
+    EqualIntervalTable built;
+};
+
+TEST_F(EqualIntervalBuild, RowCountsAndEnergies)
+{
+    const struct {
+        const char *start, *end, *interval;
+        int rows;
+        double first, last;
+        const char* reachedEnd;  // "" when the end is kept
+    } cases[] = {
+        {"0.1", "10", "0.1", 100, 0.1, 10, ""},         // the window's defaults
+        {"0.1", "0.3", "0.1", 3, 0.1, 0.3, ""},         // exact in keV, one row short in MeV
+        {"2", "2", "0.5", 1, 2, 2, ""},                 // end = start
+        {"1", "0.5", "-0.1", 6, 1, 0.5, ""},            // descending
+        {"1", "2", "-0.1", 0, 0, 0, ""},                // negative interval upwards: no rows
+        {"0.5", "0.1", "0.1", 0, 0, 0, ""},             // end below start: no rows
+        {"0.1", "10", "0.001", 5001, 0.1, 5.1, "5.1"},  // 9900 intervals asked for
+        {"0.1", "5.1", "0.001", 5001, 0.1, 5.1, ""},    // exactly 5000 is kept
+        {" 1 E0 MeV", "3abc", "1,5", 3, 1, 3, ""},      // fields read as typed numbers
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.start) + " .. " + c.end + " by " + c.interval;
+        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
+        ASSERT_TRUE(prepared.request) << name << ": " << prepared.message;
+        const EqualIntervalRequest& request = *prepared.request;
+        EXPECT_EQ(request.n + 1, c.rows) << name;
+        EXPECT_EQ(request.reachedEnd.value_or(""), c.reachedEnd) << name;
+        if (c.rows == 0)
+            continue;
+        EXPECT_DOUBLE_EQ(EqualIntervalEnergy(request.S, request.D, 0), c.first) << name;
+        EXPECT_DOUBLE_EQ(EqualIntervalEnergy(request.S, request.D, request.n), c.last) << name;
+        for (int r = 0; r <= request.n; ++r)
+            expectClose(built.Rows[r][1], collision(EqualIntervalEnergy(request.S, request.D, r)),
+                        name + " row " + std::to_string(r));
+    }
+}
+
+TEST_F(EqualIntervalBuild, TabulatedEnergiesGiveTheRowsValues)
+{
+    const struct {
+        const char* energy;
+        int row;
+    } cases[] = {{"0.001", 1}, {"0.01", 17}, {"0.1", 33}, {"1", 49}, {"10", 65}, {"100", 81}, {"1000", 97}};
+    for (const auto& c : cases) {
+        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.energy, c.energy, "1");
+        ASSERT_TRUE(prepared.request) << c.energy << ": " << prepared.message;
+        ASSERT_EQ(prepared.request->n, 0);
+        EXPECT_NEAR(built.Rows[0][1], table.CollisionStp[c.row], 1e-12 * table.CollisionStp[c.row]) << c.energy;
+        EXPECT_NEAR(built.Rows[0][2], table.RadiativeStp[c.row], 1e-12 * table.RadiativeStp[c.row]) << c.energy;
+    }
+}
+
+TEST_F(EqualIntervalBuild, EnergiesBelowRowOneExtrapolateAlongRowsOneAndTwo)
+{
+    const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, "0.0001", "0.0009", "0.0004");
+    ASSERT_TRUE(prepared.request) << prepared.message;
+    ASSERT_EQ(prepared.request->n, 2);
+    // The straight log-log line through rows 1 and 2, in its power form.
+    const double slope =
+        std::log(table.RadiativeStp[2] / table.RadiativeStp[1]) / std::log(table.Energy[2] / table.Energy[1]);
+    for (int r = 0; r <= 2; ++r) {
+        const double e = EqualIntervalEnergy(prepared.request->S, prepared.request->D, r);
+        expectClose(built.Rows[r][1], collision(e), "collision at " + std::to_string(e));
+        EXPECT_NEAR(built.Rows[r][2], table.RadiativeStp[1] * std::pow(e / table.Energy[1], slope), 1e-12) << e;
+    }
+}
+
+TEST_F(EqualIntervalBuild, RestrictedTableUsesItsOwnColumnsAndRows)
+{
+    // A restricted load over an unrestricted one writes rows 1..81 only.
+    loadRestricted();
+    const PreparedTable below = prepare(EqualIntervalSource::Restricted, "0.002", "0.008", "0.003");
+    ASSERT_TRUE(below.request) << below.message;
+    for (int r = 0; r <= below.request->n; ++r) {
+        const double e = EqualIntervalEnergy(below.request->S, below.request->D, r);
+        expectClose(built.Rows[r][1], collision(e), "unrestricted at " + std::to_string(e));
+        expectClose(built.Rows[r][2], restricted(e), "restricted at " + std::to_string(e));
+    }
+    const PreparedTable top = prepare(EqualIntervalSource::Restricted, "1000", "1000", "1");
+    ASSERT_TRUE(top.request) << top.message;
+    EXPECT_NEAR(built.Rows[0][1], table.CollisionStp[RestrictedRows], 1e-12 * table.CollisionStp[RestrictedRows]);
+    EXPECT_NEAR(built.Rows[0][2], table.RestrictedStp[RestrictedRows], 1e-12 * table.RestrictedStp[RestrictedRows]);
+}
+
+TEST_F(EqualIntervalBuild, TheBuilderReportsTheFirstRowItCannotForm)
+{
+    loadRestricted();
+    const struct {
+        double S, D;
+        int n;
+        std::optional<int> failedRow;
+    } cases[] = {
+        {999000, 500, 3, 3},  // 999, 999.5, 1000, then 1000.5 MeV: above row 81
+        {-1000, 1000, 2, 0},  // -1 MeV: no logarithm
+        {0, 500, 2, 0},       // 0 MeV
+        {1000, 1000, 4, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BuildFromSource(EqualIntervalSource::Restricted, table, {c.S, 0, c.D, c.n, {}}, built), c.failedRow)
+            << c.S << " by " << c.D;
+}
+
+TEST_F(EqualIntervalBuild, RefusalsNameTheProblem)
+{
+    const struct {
+        const char *start, *end, *interval;
+        const char* message;  // a part of the warning
+    } cases[] = {
+        {"", "10", "0.1", " Input all column "},
+        {"0.1", "", "0.1", " Input all column "},
+        {"0.1", "10", "", " Input all column "},
+        {"0.1", "10", "0", "interval must not be 0"},
+        {"0.1", "10", "abc", "interval must not be 0"},
+        {"0", "1", "0.1", "reach 0 MeV: every energy must be above 0"},
+        {"1", "-1", "-0.5", "reach -1 MeV"},
+        {"-0.2", "0.1", "0.1", "reach -0.2 MeV"},
+        {"999.9", "1000.1", "0.1", "reach 1000.1 MeV, above the last tabulated energy of 1000 MeV"},
+        {"2000", "1", "-1", "reach 2000 MeV"},
+        {"1e300", "1e300", "1", "above the last tabulated energy"},
+    };
+    for (const auto& c : cases) {
+        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
+        EXPECT_FALSE(prepared.request) << c.start << " " << c.end << " " << c.interval;
+        EXPECT_NE(prepared.message.find(c.message), std::string::npos) << prepared.message;
+    }
+    EXPECT_EQ(prepare(EqualIntervalSource::Unrestricted, "", "", "").message, " Input all column ");
+    EXPECT_TRUE(prepare(EqualIntervalSource::Unrestricted, "999.9", "1000", "0.1").request);
+}
+
+TEST_F(EqualIntervalBuild, AColumnWithoutAPositiveValueIsRefused)
+{
+    table.RadiativeStp[33] = 0;  // 0.1 MeV
+    const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, "0.05", "0.2", "0.05");
+    EXPECT_FALSE(prepared.request);
+    EXPECT_EQ(prepared.message, "The loaded table has no positive value to interpolate at 0.1 MeV.");
+}
+
+TEST_F(EqualIntervalBuild, ColumnsOfTheOtherCalculatorAreRefused)
+{
+    EXPECT_FALSE(CheckTableSource(table, EqualIntervalSource::Unrestricted));
+    const std::optional<std::string> restrictedRefusal = CheckTableSource(table, EqualIntervalSource::Restricted);
+    ASSERT_TRUE(restrictedRefusal);
+    EXPECT_NE(restrictedRefusal->find("no restricted table is loaded"), std::string::npos);
+    EXPECT_FALSE(prepare(EqualIntervalSource::Restricted, "0.1", "10", "0.1").request);
+
+    loadRestricted();
+    EXPECT_FALSE(CheckTableSource(table, EqualIntervalSource::Restricted));
+    EXPECT_FALSE(prepare(EqualIntervalSource::Unrestricted, "0.1", "10", "0.1").request);
+
+    const std::optional<std::string> nothingLoaded = CheckTableSource(MaterialTable{}, EqualIntervalSource::Restricted);
+    ASSERT_TRUE(nothingLoaded);
+    EXPECT_NE(nothingLoaded->find("No material has been loaded"), std::string::npos);
+}
+
+TEST(EqualIntervalTableRows, IndicesOutsideTheTableAreErrors)
+{
+    EqualIntervalTable table;
+    EXPECT_THROW(table.Rows[MaxIntervals + 1][1] = 1, std::out_of_range);
+    EXPECT_THROW(table.Rows[0][0] = 1, std::out_of_range);
+    EXPECT_THROW(table.Rows[0][3] = 1, std::out_of_range);
+}

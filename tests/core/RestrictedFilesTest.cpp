@@ -1,0 +1,191 @@
+#include "support/FixtureLibrary.h"
+
+#include "core/EnergyLookup.h"
+#include "core/MaterialFiles.h"
+#include "core/NumberFormat.h"
+#include "core/RestrictedFiles.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+using namespace esp;
+
+class RestrictedFilesTest : public FixtureLibrary {
+protected:
+    void SetUp() override
+    {
+        FixtureLibrary::SetUp();
+        air = AirReference{};
+        ASSERT_TRUE(LoadAirReference(air).ok);
+    }
+
+    RestrictedLoadOutcome load(const std::string& path, bool compound)
+    {
+        table.FilePath = path;
+        table.CompoundSelected = compound;
+        return LoadRestrictedTable(table, air);
+    }
+
+    AirReference air;
+};
+
+TEST_F(RestrictedFilesTest, AirReferenceHoldsTheThirdColumn)
+{
+    EXPECT_TRUE(air.Loaded);
+    EXPECT_NEAR(air.Value[1], 45.4289, 1e-4);
+    EXPECT_NEAR(air.Value[81], 0.454289, 1e-6);
+}
+
+TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
+{
+    table.Energy[90] = 123;
+    table.RadiativeStp[5] = 7;
+    const RestrictedLoadOutcome outcome = load("RST\\Testium.rst", false);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_TRUE(outcome.elementLayout);
+    EXPECT_DOUBLE_EQ(table.Energy[1], 0.01);
+    EXPECT_DOUBLE_EQ(table.Energy[81], 1000);
+    EXPECT_DOUBLE_EQ(table.CollisionStp[1], 100);
+    EXPECT_EQ(table.Energy[90], 123);     // rows beyond 81 untouched
+    EXPECT_EQ(table.RadiativeStp[5], 7);  // unrestricted-only columns untouched
+    EXPECT_EQ(table.MaterialName, "Testium");
+    EXPECT_EQ(table.Owner, TableOwner::Restricted);
+    EXPECT_NEAR(table.MedAirRatio[10], 1.0 / 0.9, 2e-5);  // formed for elements too
+}
+
+TEST_F(RestrictedFilesTest, CompoundRatioAndAirAgainstItself)
+{
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
+    EXPECT_FALSE(load("RSC\\Water.rsc", true).elementLayout);
+    EXPECT_NEAR(table.MedAirRatio[40], 1.1 / 0.9, 2e-5);
+
+    ASSERT_TRUE(load("RSC\\Air.rsc", true).ok);
+    for (int i = 1; i <= RestrictedRows; ++i)
+        EXPECT_EQ(table.MedAirRatio[i], 1.0) << i;
+    for (double e : {0.01, 0.0173, 1.0, 333.3, 1000.0}) {
+        const RestrictedLookupResult result = LookupRestrictedEnergy(table, e);
+        ASSERT_TRUE(result.MedAirRatio.has_value());
+        EXPECT_EQ(FormatNumber(*result.MedAirRatio, NumberPattern::Fixed4), "1.0000") << e;
+    }
+}
+
+TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
+{
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
+    const struct {
+        double energy;
+        bool inRange;
+        int row;
+    } cases[] = {{0.01, true, 2},   {1000, true, 81}, {0.00999, false, 0}, {1000.001, false, 0},
+                 {0.0125, true, 2}, {0.015, true, 3}, {0.5, true, 0}};
+    for (const auto& c : cases) {
+        const RestrictedLookupResult result = LookupRestrictedEnergy(table, c.energy);
+        EXPECT_EQ(result.InRange, c.inRange) << c.energy;
+        if (c.row) {
+            EXPECT_EQ(result.Row, c.row) << c.energy;
+        }
+    }
+    // A grid energy returns the row's own values, the ratio included.
+    const RestrictedLookupResult row30 = LookupRestrictedEnergy(table, table.Energy[30]);
+    EXPECT_NEAR(*row30.RestrictedStp, table.RestrictedStp[30], 1e-12 * table.RestrictedStp[30]);
+    EXPECT_NEAR(*row30.MedAirRatio, table.MedAirRatio[30], 1e-14);
+    // The ratio is interpolated in ln E, not formed from interpolated values.
+    const double e = std::sqrt(table.Energy[30] * table.Energy[31]);
+    EXPECT_NEAR(*LookupRestrictedEnergy(table, e).MedAirRatio, 0.5 * (table.MedAirRatio[30] + table.MedAirRatio[31]),
+                1e-14);
+}
+
+TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
+{
+    ASSERT_TRUE(load("RSC\\Water.rsc", false).ok);
+    EXPECT_FALSE(LookupRestrictedEnergy(table, 1).HasRatio);
+    table.CompoundSelected = true;
+    EXPECT_TRUE(LookupRestrictedEnergy(table, 1).HasRatio);
+}
+
+TEST_F(RestrictedFilesTest, DescriptionLinesAndLayoutChoice)
+{
+    EXPECT_EQ(ReadDescriptionLine("RST\\Testium.rst", 5),
+              "Solid  TESTIUM  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
+    EXPECT_EQ(ReadDescriptionLine("RSC\\Water.rsc", 3),
+              "Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
+    EXPECT_FALSE(ReadDescriptionLine("RSC\\Missing.rsc", 3).has_value());
+    EXPECT_TRUE(UsesElementLayout("RST\\Iron.rst"));
+    EXPECT_TRUE(UsesElementLayout("RST\\IRON.RST"));
+    EXPECT_FALSE(UsesElementLayout("RSC\\Water.rsc"));
+    EXPECT_FALSE(UsesElementLayout(""));
+}
+
+class BrokenRestrictedFiles : public RestrictedFilesTest {
+protected:
+    void SetUp() override
+    {
+        RestrictedFilesTest::SetUp();
+        scratch_ = std::filesystem::temp_directory_path() / ("esp-restricted-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(scratch_ / "RSC");
+        std::filesystem::current_path(scratch_);
+    }
+    void TearDown() override
+    {
+        RestrictedFilesTest::TearDown();
+        std::filesystem::remove_all(scratch_);
+    }
+    void writeAir(const std::string& text) { std::ofstream(scratch_ / "RSC" / "Air.rsc") << text; }
+
+    std::string airText(double firstValue)
+    {
+        std::string text = "h\nh\nGas AIR\nE S L\n";
+        for (int i = 1; i <= RestrictedRows; ++i)
+            text += std::to_string(0.01 * i) + " 2.0 " + std::to_string(i == 1 ? firstValue : 1.5) + "\n";
+        return text;
+    }
+
+    std::filesystem::path scratch_;
+};
+
+TEST_F(BrokenRestrictedFiles, AirThatCannotServeIsRefusedWithOneMessage)
+{
+    AirReference fresh;
+    LoadOutcome missing = LoadAirReference(fresh);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.message.find("RSC\\Air.rsc"), std::string::npos);
+    EXPECT_FALSE(fresh.Loaded);
+
+    writeAir(airText(0.0));
+    const LoadOutcome zero = LoadAirReference(fresh);
+    EXPECT_FALSE(zero.ok);
+    EXPECT_NE(zero.message.find("row 1"), std::string::npos) << zero.message;
+    EXPECT_FALSE(fresh.Loaded);
+
+    writeAir(airText(1.5));
+    EXPECT_TRUE(LoadAirReference(fresh).ok);
+    EXPECT_TRUE(fresh.Loaded);
+}
+
+TEST_F(BrokenRestrictedFiles, WithoutAirTheTableLoadsButHasNoRatio)
+{
+    writeAir(airText(1.5));
+    AirReference none;  // never loaded
+    table.FilePath = "RSC\\Air.rsc";
+    table.CompoundSelected = true;
+    ASSERT_TRUE(LoadRestrictedTable(table, none).ok);
+    EXPECT_FALSE(table.MedAirRatioAvailable);
+    const RestrictedLookupResult result = LookupRestrictedEnergy(table, 0.05);
+    EXPECT_TRUE(result.HasRatio);
+    EXPECT_FALSE(result.MedAirRatio.has_value());
+}
+
+TEST_F(BrokenRestrictedFiles, BrokenMaterialFileChangesNothing)
+{
+    writeAir("h\nh\nGas AIR\nE S L\n0.01 2.0 1.5\n0.02 2.0 oops\n");
+    table.FilePath = "RSC\\Air.rsc";
+    table.Energy[1] = 77;
+    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.message.find("line 6"), std::string::npos) << outcome.message;
+    EXPECT_EQ(table.Energy[1], 77);
+    EXPECT_EQ(table.Owner, TableOwner::None);
+}
