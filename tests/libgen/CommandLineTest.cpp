@@ -332,6 +332,14 @@ TEST_F(CommandLine, RefusesNamesAndElementsThatCannotBeWithExitStatus2)
              {TestMaterial("Te\xC0\xAFst"), "not valid UTF-8"},      // overlong '/'
              {TestMaterial("Te\xED\xA0\x80st"), "not valid UTF-8"},  // a surrogate
              {TestMaterial("Te\xE2\x82"), "not valid UTF-8"},        // cut short
+             // Line breaks and bytes that are not text, anywhere, stay escaped on one line.
+             {{"material", "--name", "Test", "--density", "1\n", "--formula", "H2O"}, "density '1\\x0A'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2\nO"}, "unexpected '\\x0A'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2\xFFO"}, "unexpected '\\xFF'"},
+             {{"material", "--name", "Test", "--density", "1", "--fractions", "H\r:1"}, "unknown element 'H\\x0D'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2O", "--state", "li\nquid"},
+              "state 'li\\x0Aquid'"},
+             {{"material", "--na\nme", "Test"}, "unknown option --na\\x0Ame"},
          }) {
         SCOPED_TRACE(c.mentions);
         ExpectRefused(c.args, c.mentions);

@@ -65,36 +65,39 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
     return parsed;
 }
 
-// Text as a one-line message may quote it: control characters, and every
-// byte beyond ASCII when the text is not valid UTF-8, written as \xNN.
-std::string Printable(const std::string& text)
+// Text as a one-line message may show it: control characters, and every
+// byte beyond ASCII when the text is not valid UTF-8, written as \xNN; text
+// longer than `shown` bytes cut short between characters.
+std::string Escaped(const std::string& text, std::size_t shown = std::string::npos)
 {
-    constexpr std::size_t Shown = 60;
     const bool utf8 = IsValidUtf8(text);
-    std::string shown;
+    std::string result;
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
         const auto ch = static_cast<unsigned char>(text[i]);
-        if (i >= Shown && (ch & 0xC0u) != 0x80u)
-            break;  // cut long text between characters, not inside one
+        if (i >= shown && (ch & 0xC0u) != 0x80u)
+            break;
         const bool c1 = ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
         if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && !utf8) || c1) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(ch));
-            shown += escaped;
+            result += escaped;
         } else {
-            shown += text[i];
+            result += text[i];
         }
     }
-    return i < text.size() ? shown + "..." : shown;
+    return i < text.size() ? result + "..." : result;
 }
+
+// A user's text quoted in a message.
+std::string Printable(const std::string& text) { return Escaped(text, 60); }
 
 double ParseNumber(const std::string& text, const std::string& what)
 {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
-        throw InputError(what + " '" + text + "' is not a number");
+        throw InputError(what + " '" + Printable(text) + "' is not a number");
     return value;
 }
 
@@ -129,7 +132,7 @@ std::string StateOf(const ParsedArguments& p, double density)
         if (lower == given)
             return s;
     }
-    throw InputError("state '" + *state + "' is not Solid, Liquid or Gas");
+    throw InputError("state '" + Printable(*state) + "' is not Solid, Liquid or Gas");
 }
 
 // Everything the material command needs, checked before anything is computed.
@@ -156,7 +159,7 @@ double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catal
         return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
     const double ev = ParseNumber(*given, "mean excitation energy");
     if (!(ev > 0.0))
-        throw InputError("mean excitation energy must be positive, not " + *given);
+        throw InputError("mean excitation energy must be positive, not " + Printable(*given));
     return ev;
 }
 
@@ -185,7 +188,7 @@ std::optional<double> ReadConductionElectrons(const ParsedArguments& p, const Ma
         lightest = std::min(lightest, c.atomicNumber);
     if (!(n >= 0.0 && n <= lightest))
         throw InputError("conduction electrons per atom must lie between 0 and " + std::to_string(lightest)
-                         + " (the electrons of the lightest atom), not " + *given);
+                         + " (the electrons of the lightest atom), not " + Printable(*given));
     return n;
 }
 
@@ -207,7 +210,7 @@ double ReadCutoffMeV(const ParsedArguments& p)
         return LibraryCutoffMeV;
     const double keV = ParseNumber(*given, "cut-off");
     if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
-        throw InputError("cut-off " + *given + " keV is outside 1 to 1000 keV");
+        throw InputError("cut-off " + Printable(*given) + " keV is outside 1 to 1000 keV");
     return keV / 1000.0;
 }
 
@@ -299,10 +302,11 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
         const Catalogue catalogue = Catalogue::Load(Option(p, "catalogue").value_or(defaultCatalogue.string()));
         return command == "library" ? RunLibrary(p, catalogue, out) : RunMaterial(p, catalogue, out);
     } catch (const InputError& e) {
-        err << "esp-libgen: " << e.what() << " (esp-libgen --help shows the usage)\n";
+        // Whatever a message quotes, it stays one line.
+        err << "esp-libgen: " << Escaped(e.what()) << " (esp-libgen --help shows the usage)\n";
         return ExitBadInput;
     } catch (const std::exception& e) {
-        err << "esp-libgen: " << e.what() << '\n';
+        err << "esp-libgen: " << Escaped(e.what()) << '\n';
         return ExitFailure;
     }
 }
