@@ -65,6 +65,7 @@ AirReference EarlierAir()
         air.Energy[r] = RestrictedGridEnergy(r);
         air.Value[r] = 8.0 * std::pow(air.Energy[r], -0.4);
     }
+    air.Origin = {"", DefaultCutoffKeV};  // like the fixtures, which name no data set
     air.Loaded = true;
     return air;
 }

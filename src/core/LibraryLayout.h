@@ -28,6 +28,11 @@ inline constexpr LibraryFolder RestrictedCompoundFolder{"RSC", "rsc"};
 inline constexpr LibraryFolder LibraryFolders[] = {ElementFolder, CompoundFolder, RestrictedElementFolder,
                                                    RestrictedCompoundFolder};
 
+// Line 2 of every file may name the data set its figures come from, as in
+// "Data set: ICRU 90; ...": the name runs from the prefix to the first ";".
+inline constexpr int DataSetLine = 2;
+inline constexpr char DataSetPrefix[] = "Data set: ";
+
 // The file of the restricted compound folder that is the air reference.
 inline constexpr char AirReferenceStem[] = "Air";
 
@@ -63,5 +68,11 @@ struct RestrictedLayout {
 
 inline constexpr RestrictedLayout RestrictedElementLayout{5, 9, true};
 inline constexpr RestrictedLayout RestrictedCompoundLayout{3, 4, false};
+
+// The description line names the cut-off energy of the restricted column, as
+// in "cut-off 10 keV" or "cut-off= 10 keV"; a line that names none is read as
+// the library's usual cut-off.
+inline constexpr char CutoffLabel[] = "cut-off";
+inline constexpr double DefaultCutoffKeV = 10;
 
 }  // namespace esp

@@ -11,6 +11,7 @@ namespace esp {
 namespace {
 
 struct UnrestrictedRows {
+    std::string dataSet;
     double density = 0;
     double meanExcitationEnergy = 0;
     TableColumn energy, collision, radiative, total, range, yield;
@@ -19,7 +20,9 @@ struct UnrestrictedRows {
 UnrestrictedRows readUnrestrictedFile(DataFileReader& reader)
 {
     UnrestrictedRows rows;
-    reader.skipLines(UnrestrictedLayout::LinesBeforeDensity);
+    reader.skipLines(DataSetLine - 1);
+    rows.dataSet = DataSetNamedIn(reader.readLine());
+    reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
     rows.density = reader.readNumber();
     rows.meanExcitationEnergy = reader.readNumber();
     reader.skipLines(UnrestrictedLayout::LinesAfterDensity);
@@ -55,11 +58,13 @@ Result<void> ReadMaterialHeader(MaterialTable& table, const LibraryFile& file)
     try {
         DataFileReader reader = DataFileReader::open(file.path());
         const std::string title = reader.readLine();
-        reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - 1);
+        const std::string dataSet = DataSetNamedIn(reader.readLine());
+        reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
         const double density = reader.readNumber();
         const double meanExcitationEnergy = reader.readNumber();
         SetPickedFile(table, file);
         table.MaterialName = MaterialNameFromTitle(title);
+        table.Origin = {dataSet, 0};
         table.Density = density;
         table.MeanExcitationEnergy = meanExcitationEnergy;
         return Result<void>::success();
@@ -80,6 +85,7 @@ Result<LoadNumber> LoadUnrestrictedTable(MaterialTable& table, const std::functi
         return Result<LoadNumber>::failure(DescribeReadFailure(table.FilePath, error));
     }
 
+    table.Origin = {rows.dataSet, 0};
     table.Density = rows.density;
     table.MeanExcitationEnergy = rows.meanExcitationEnergy;
     table.Energy = rows.energy;

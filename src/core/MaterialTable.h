@@ -7,6 +7,7 @@
 #include "FixedArray.h"
 #include "LibraryFile.h"
 #include "LibraryLayout.h"
+#include "TableOrigin.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,7 @@ struct MaterialTable {
     std::optional<LibraryFile> PickedFile;  // empty: nothing picked
     std::string FilePath;                   // the picked file as shown, e.g. "STP\Iron.stp"; empty: nothing picked
     std::string MaterialName;
+    TableOrigin Origin;  // of the file read last, header or table
     double Density = 0;
     double MeanExcitationEnergy = 0;
 
@@ -55,6 +57,7 @@ void SetPickedFile(MaterialTable& table, const std::optional<LibraryFile>& file)
 struct AirReference {
     RestrictedColumn Value;   // restricted collision stopping power of air, rows 1..81
     RestrictedColumn Energy;  // kept to check that a material shares the air grid
+    TableOrigin Origin;
     bool Loaded = false;
 };
 

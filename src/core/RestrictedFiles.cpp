@@ -4,6 +4,7 @@
 #include "FileChecks.h"
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,6 +28,37 @@ RestrictedRowsRead readRestrictedRows(DataFileReader& reader)
     return rows;
 }
 
+// The header lines of a restricted file, and what they say of its origin.
+TableOrigin readRestrictedHeader(DataFileReader& reader, const RestrictedLayout& layout)
+{
+    TableOrigin origin;
+    for (int line = 1; line <= layout.headerLines; ++line) {
+        const std::string text = reader.readLine();
+        if (line == DataSetLine)
+            origin.dataSet = DataSetNamedIn(text);
+        if (line == layout.descriptionLine)
+            origin.cutoffKeV = CutoffNamedIn(text).value_or(DefaultCutoffKeV);
+    }
+    return origin;
+}
+
+bool sameCutoff(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(a, b); }
+
+// Why a material's ratio to air cannot be formed although both tables were
+// read: another data set or another cut-off; empty when the two compare.
+std::string incomparableWithAir(const TableOrigin& material, const AirReference& air, const std::string& materialPath)
+{
+    const std::string airPath = AirReferenceFile({}).displayPath();
+    if (material.dataSet != air.Origin.dataSet)
+        return "The ratio to air is not formed: " + materialPath + " comes from " + material.dataSetInWords() + ", "
+               + airPath + " from " + air.Origin.dataSetInWords() + ".";
+    if (!sameCutoff(material.cutoffKeV, air.Origin.cutoffKeV))
+        return "The ratio to air is not formed: " + materialPath + " is for a cut-off of "
+               + FormatGeneral(material.cutoffKeV) + " keV, " + airPath + " for a cut-off of "
+               + FormatGeneral(air.Origin.cutoffKeV) + " keV.";
+    return {};
+}
+
 // Two energies of one grid written with six significant digits agree far
 // better than this.
 bool sameGrid(const RestrictedColumn& a, const RestrictedColumn& b)
@@ -43,10 +75,11 @@ Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& li
 {
     air.Loaded = false;
     const LibraryFile file = AirReferenceFile(library);
+    TableOrigin origin;
     RestrictedRowsRead rows;
     try {
         DataFileReader reader = DataFileReader::open(file.path());
-        reader.skipLines(RestrictedCompoundLayout.headerLines);
+        origin = readRestrictedHeader(reader, RestrictedCompoundLayout);
         rows = readRestrictedRows(reader);
     } catch (const DataFileError& error) {
         return Result<void>::failure(DescribeReadFailure(file.displayPath(), error)
@@ -59,6 +92,7 @@ Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& li
                                            " The ratio to air is not available.");
     air.Value = rows.restricted;
     air.Energy = rows.energy;
+    air.Origin = origin;
     air.Loaded = true;
     return Result<void>::success();
 }
@@ -86,11 +120,12 @@ Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirRefere
     const RestrictedLayout& layout = RestrictedLayoutOf(*table.PickedFile);
     RestrictedLoad load;
     load.elementLayout = &layout == &RestrictedElementLayout;
+    TableOrigin origin;
     RestrictedRowsRead rows;
     std::optional<std::string> elementName;
     try {
         DataFileReader reader = DataFileReader::open(table.PickedFile->path());
-        reader.skipLines(layout.headerLines);
+        origin = readRestrictedHeader(reader, layout);
         rows = readRestrictedRows(reader);
         // The trailing fields are optional: a file may end right after its last row.
         if (layout.trailingName && !reader.atEnd()) {
@@ -107,27 +142,32 @@ Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirRefere
         table.CollisionStp[i] = rows.collision[i];
     }
     table.RestrictedStp = rows.restricted;
+    table.Origin = origin;
     if (elementName)
         table.MaterialName = *elementName;
 
+    const std::string incomparable = air.Loaded ? incomparableWithAir(origin, air, table.FilePath) : std::string();
     const bool onAirGrid = air.Loaded && sameGrid(rows.energy, air.Energy);
+    const bool comparable = onAirGrid && incomparable.empty();
     RestrictedColumn ratio;
     int overflowRow = 0;  // a value so large that its ratio to air is no number
-    for (int i = 1; onAirGrid && i <= RestrictedRows; ++i) {
+    for (int i = 1; comparable && i <= RestrictedRows; ++i) {
         ratio[i] = rows.restricted[i] / air.Value[i];
         if (!std::isfinite(ratio[i]) && overflowRow == 0)
             overflowRow = i;
     }
-    table.MedAirRatioAvailable = onAirGrid && overflowRow == 0;
+    table.MedAirRatioAvailable = comparable && overflowRow == 0;
     table.MedAirRatio = table.MedAirRatioAvailable ? ratio : RestrictedColumn{};
     std::string warning;
     if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
-        if (overflowRow != 0)
-            warning = "The restricted stopping power in row " + std::to_string(overflowRow) + " of " + table.FilePath
-                      + " is too large to be divided by that of air: the ratio to air is not available.";
-        else
+        if (!onAirGrid)
             warning = "The energies of " + table.FilePath + " differ from those of "
                       + AirReferenceFile({}).displayPath() + ": the ratio to air is not available.";
+        else if (!incomparable.empty())
+            warning = incomparable;
+        else
+            warning = "The restricted stopping power in row " + std::to_string(overflowRow) + " of " + table.FilePath
+                      + " is too large to be divided by that of air: the ratio to air is not available.";
     }
     table.Owner = TableOwner::Restricted;
     load.number = ++table.LoadCount;

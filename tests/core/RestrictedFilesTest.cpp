@@ -189,3 +189,62 @@ TEST_F(BrokenRestrictedFiles, BrokenMaterialFileChangesNothing)
     EXPECT_EQ(table.Energy[1], 77);
     EXPECT_EQ(table.Owner, TableOwner::None);
 }
+
+// A ratio to air compares like with like: both tables from one data set (named
+// on line 2) and for one cut-off (named in the description line; a line that
+// names none is read as 10 keV).
+TEST_F(BrokenRestrictedFiles, RatioOnlyBetweenOneDataSetAndOneCutoff)
+{
+    const auto restrictedText = [](const std::string& line2, const std::string& description) {
+        std::string text = "Restricted stopping powers\n" + line2 + "\n" + description + "\nE S L\n";
+        for (int i = 1; i <= RestrictedRows; ++i)
+            text += std::to_string(0.01 * i) + " 2.0 1.5\n";
+        return text;
+    };
+    const struct {
+        const char *materialLine2, *materialDescription, *airLine2, *airDescription;
+        const char* warning;  // empty: the ratio is formed
+    } cases[] = {
+        {"Data set: ICRU 90; x", "Liquid  Water  cut-off 10 keV", "Data set: ICRU 90; y", "Gas  Air  cut-off 10 keV",
+         ""},
+        {"", "cut-off= 10 keV", "", "Gas AIR", ""},  // neither names a data set; air's cut-off is the usual one
+        {"Data set: ICRU 37; x", "cut-off 1 keV", "Data set: ICRU 37; y", "cut-off 10 keV",
+         "RSC\\Dosimeter.rsc is for a cut-off of 1 keV, RSC\\Air.rsc for a cut-off of 10 keV"},
+        {"Data set: ICRU 37; x", "cut-off 5 keV", "Data set: ICRU 37; y", "cut-off 5 keV", ""},
+        {"Data set: ICRU 37; x", "cut-off 10 keV", "Data set: ICRU 90; y", "cut-off 10 keV",
+         "RSC\\Dosimeter.rsc comes from ICRU 37, RSC\\Air.rsc from ICRU 90"},
+        {"free text", "cut-off 10 keV", "Data set: ICRU 90; y", "cut-off 10 keV",
+         "comes from a data set it does not name, RSC\\Air.rsc from ICRU 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.materialLine2) + " / " + c.materialDescription);
+        writeAir(restrictedText(c.airLine2, c.airDescription));
+        std::ofstream(scratch_ / "RSC" / "Dosimeter.rsc") << restrictedText(c.materialLine2, c.materialDescription);
+        AirReference reference;
+        ASSERT_TRUE(LoadAirReference(reference, {}).ok());
+        MaterialTable material;
+        SetPickedFile(material, FileAt("RSC\\Dosimeter.rsc"));
+        material.CompoundSelected = true;
+        const Result<RestrictedLoad> load = LoadRestrictedTable(material, reference);
+        ASSERT_TRUE(load.ok()) << load.error();
+        const bool formed = std::string(c.warning).empty();
+        EXPECT_EQ(material.MedAirRatioAvailable, formed);
+        EXPECT_EQ(LookupRestrictedEnergy(material, 0.1).MedAirRatio.has_value(), formed);
+        if (formed)
+            EXPECT_EQ(load.warning(), "");
+        else
+            EXPECT_NE(load.warning().find(c.warning), std::string::npos) << load.warning();
+    }
+}
+
+TEST(TableOrigin, NamesReadFromTheirLines)
+{
+    EXPECT_EQ(DataSetNamedIn("Data set: ICRU 90; Stopping powers ..."), "ICRU 90");
+    EXPECT_EQ(DataSetNamedIn("Data set: ICRU 37"), "ICRU 37");
+    EXPECT_EQ(DataSetNamedIn("Stopping powers from ICRU Report 37 theory"), "");
+    EXPECT_EQ(CutoffNamedIn("Solid  Iron  density 7.874 g/cm3  I = 286 eV  cut-off 10 keV"), 10.0);
+    EXPECT_EQ(CutoffNamedIn("Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 2.5 keV"), 2.5);
+    EXPECT_EQ(CutoffNamedIn("Gas  AIR  density= 1.2E-03"), std::nullopt);
+    EXPECT_EQ(CutoffNamedIn("cut-off= -1 keV"), std::nullopt);
+    EXPECT_EQ(CutoffNamedIn("cut-off= none"), std::nullopt);
+}
