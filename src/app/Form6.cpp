@@ -1,8 +1,8 @@
 #include "Form6.h"
 
+#include "Form3.h"
 #include "Navigation.h"
 
-#include "Form3.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"

@@ -3,11 +3,10 @@
 #include "core/CsvFileWriter.h"
 #include "core/EqualIntervalFormat.h"
 #include "core/MaterialRecords.h"
+#include "toolkit/DesignControls.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
-
-#include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PendingEvents.h"

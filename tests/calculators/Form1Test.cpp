@@ -1,23 +1,18 @@
 // The unrestricted calculator driven through its real controls, from the main
 // menu to Exit.
 
-#include "support/WindowTestSupport.h"
-
-#include "support/ChartTestSupport.h"
+#include "calculators/Form1.h"
 
 #include "app/Form4.h"
 #include "app/Form6.h"
-#include "app/Navigation.h"
-#include "calculators/Form1.h"
 #include "charts/Form2.h"
 #include "charts/MarkerLine.h"
 #include "core/ChartMapping.h"
 #include "core/EnergyLookup.h"
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
-#include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
+#include "support/ChartTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"
 

@@ -1,18 +1,17 @@
 // The restricted calculator driven through its real controls.
 
-#include "support/WindowTestSupport.h"
+#include "calculators/Form7.h"
 
 #include "app/Form6.h"
-#include "app/Navigation.h"
-#include "calculators/Form7.h"
 #include "charts/Form12.h"
 #include "charts/MarkerLine.h"
-#include "core/EnergyLookup.h"
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <QFile>
+
 #include <cmath>
 
 using namespace esp;

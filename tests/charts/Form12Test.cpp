@@ -6,6 +6,7 @@
 // for Air, so Water's ratio to air is 1.2222 on every row.
 
 #include "charts/Form12.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"

@@ -4,14 +4,14 @@
 #include "EarlierLoad.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
-#include "support/HostileFiles.h"
-#include "support/LibraryFiles.h"
 
 #include "core/EnergyLookup.h"
 #include "core/EqualIntervalRequest.h"
 #include "core/EqualIntervalSource.h"
 #include "core/Interpolation.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 

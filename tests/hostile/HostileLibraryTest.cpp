@@ -5,13 +5,13 @@
 #include "EarlierLoad.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
-#include "support/HostileFiles.h"
-#include "support/LibraryFiles.h"
 
 #include "core/DataFileReader.h"
 #include "core/EnergyLookup.h"
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 

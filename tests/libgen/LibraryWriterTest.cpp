@@ -1,5 +1,6 @@
 // The library's file layouts, number format and file-name rules.
 #include "LibraryWriter.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>
