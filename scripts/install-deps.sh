@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
+  desktop-file-utils xdotool
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
