@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and its material library, and
-# starts the program in the folder that holds the library.
+# starts the program in the folder that holds the library. Only the program,
+# its libraries and the material library are built here, so the first start
+# does not wait for the tests and benchmarks (scripts/test.sh builds those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh build
+scripts/build.sh build --target electron-stopping-powers --target material-library
 mkdir -p build/library
 cd build/library
-exec ../src/shell/electron-stopping-powers
+exec ../src/app/electron-stopping-powers "$@"

@@ -4,6 +4,7 @@
 #include "core/NumberFormat.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
+#include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
@@ -28,6 +29,15 @@ void CalculatorWindow::createSharedControls()
 
     List1 = AddControl<QListWidget>(*this, "List1");
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
+    // A click on the row that is current already selects it again: a query or
+    // "⇒" may have replaced its values in the boxes since.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int position = List1->row(item);
+        if (position == rowAtPress_ && position == List1->currentRow())
+            onListRowChanged(position);
+    });
+    AllowCopyingLines(*List1, [this] { return listColumns(); });
 
     Text3 = AddControl<QLineEdit>(*this, "Text3");
     Text3->installEventFilter(this);
@@ -156,6 +166,9 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Seen before the list handles the press, which may change the current row.
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowAtPress_ = List1->currentRow();
     if (watched == Text3) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -14,6 +14,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
@@ -68,7 +69,7 @@ void Form1::layOut()
 {
     setFixedSize(TwipsSize(10800, 8640));
     // At the left of the screen, so that its chart window fits beside it.
-    move(TwipsToPixels(150), TwipsToPixels(435));
+    PlaceWindow(*this, {TwipsToPixels(150), TwipsToPixels(435)});
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);
@@ -242,6 +243,12 @@ void Form1::clearResults()
 {
     for (QLineEdit* box : {Text3, Text7, Text8, Text4, Text5, Text9})
         box->clear();
+}
+
+QStringList Form1::listColumns() const
+{
+    return {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Collision (MeV cm\u00b2/g)"),
+            QStringLiteral("Radiative (MeV cm\u00b2/g)"), QStringLiteral("Total (MeV cm\u00b2/g)")};
 }
 
 void Form1::leave()

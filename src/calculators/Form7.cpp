@@ -14,6 +14,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ void Form7::layOut()
 {
     setFixedSize(TwipsSize(9525, 11160));
     // At the left of the screen, so that its chart window fits beside it.
-    move(TwipsToPixels(150), TwipsToPixels(435));
+    PlaceWindow(*this, {TwipsToPixels(150), TwipsToPixels(435)});
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);
@@ -132,7 +133,11 @@ Form12& Form7::charts()
     return form;
 }
 
-void Form7::resetForMenu() { resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4}); }
+void Form7::resetForMenu()
+{
+    resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4});
+    Text1->setToolTip(QString());
+}
 
 void Form7::pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound)
 {
@@ -143,6 +148,9 @@ void Form7::pickFile(const LibraryFolder& folder, const std::string& fileName, b
     // A description that cannot be read leaves the box empty; OK reports the file.
     const Result<std::string> description = ReadDescriptionLine(*records.table().PickedFile);
     Text2->setText(description.ok() ? QString::fromStdString(description.value()) : QString());
+    // The cut-off caption covers Text2: the name box shows the line (density
+    // and mean excitation energy among it) as its tool tip.
+    Text1->setToolTip(Text2->text().isEmpty() ? QString() : PlainToolTip(Text2->text()));
     (compound ? File1 : File2)->refresh();
     Command2->setFocus();
 }
@@ -167,6 +175,7 @@ void Form7::loadPickedTable()
     for (int i = 1; i <= RestrictedRows; ++i)
         List1->addItem(QString::fromStdString(RestrictedListLine(table, i)));
     rememberLoad(loaded.value().number);
+    listedCutoffKeV_ = table.Origin.cutoffKeV;
     charts();
     DrawRestrictedCharts();
     if (!loaded.warning().empty())
@@ -204,6 +213,16 @@ void Form7::clearResults()
 {
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         box->clear();
+}
+
+QStringList Form7::listColumns() const
+{
+    const QString restricted =
+        listedCutoffKeV_ > 0
+            ? QStringLiteral("Restricted L/\u03c1, \u0394 = %1 keV (MeV cm\u00b2/g)").arg(listedCutoffKeV_)
+            : QStringLiteral("Restricted L/\u03c1 (MeV cm\u00b2/g)");
+    return {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Unrestricted S/\u03c1 (MeV cm\u00b2/g)"),
+            restricted};
 }
 
 void Form7::leave()

@@ -24,10 +24,13 @@ protected:
     void enterEnergy(double energy) override;
     void clearResults() override;
     void leave() override;
+    QStringList listColumns() const override;
 
 private:
     void layOut();
     Form12& charts();
+
+    double listedCutoffKeV_ = 0;  // of the table listed, 0 when its file names none
 };
 
 }  // namespace esp

@@ -1,7 +1,8 @@
 #pragma once
 // A list of the readable files of one folder whose names match a pattern, read
 // again from disk on demand. Clicking a file, or moving to it with the keys,
-// picks it.
+// picks it. A name wider than the list shows whole in its tool tip, and the
+// Left and Right keys scroll the list sideways to read it.
 
 #include <QListWidget>
 
@@ -26,8 +27,11 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    bool showsWhole(const QListWidgetItem& line) const;
+
     QString pattern_;
     Qt::CaseSensitivity patternCase_;
     QString folder_;
