@@ -1,10 +1,10 @@
 #include "CalculatorWindow.h"
 
-#include "toolkit/FileList.h"
 #include "core/MaterialTable.h"
 #include "core/NumberFormat.h"
 #include "toolkit/DesignButton.h"
 #include "toolkit/DesignControls.h"
+#include "toolkit/FileList.h"
 #include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
@@ -25,13 +25,15 @@ void CalculatorWindow::createSharedControls()
     File2 = new FileList(folders_.compoundPattern, Qt::CaseInsensitive, this);
     File2->setObjectName(QStringLiteral("File2"));
     File2->setFolder(folders_.compounds);
-    connect(File1, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.elements, name, false); });
-    connect(File2, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.compounds, name, true); });
+    connect(File1, &FileList::picked, this, [this](const QString& name) { pickFile(folders_.elements, name, false); });
+    connect(File2, &FileList::picked, this, [this](const QString& name) { pickFile(folders_.compounds, name, true); });
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
+    // The lines share one layout, so one line's size serves them all: the list
+    // then measures no text when it lays out, scrolls or moves its current row,
+    // which the chart readout does on every pointer move.
+    List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
 
     Text3 = new QLineEdit(this);

@@ -4,9 +4,12 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <qdrawutil.h>
+
+#include <cmath>
 
 namespace esp {
 
@@ -15,13 +18,16 @@ namespace {
 constexpr double MetresPerInch = 0.0254;
 
 // The colours of a classic sunken 3-D border, independent of the widget style.
-QPalette sunkenBorderPalette()
+const QPalette& sunkenBorderPalette()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
+    static const QPalette palette = [] {
+        QPalette colours;
+        colours.setColor(QPalette::Dark, QColor(128, 128, 128));
+        colours.setColor(QPalette::Light, QColor(255, 255, 255));
+        colours.setColor(QPalette::Shadow, QColor(0, 0, 0));
+        colours.setColor(QPalette::Midlight, QColor(212, 208, 200));
+        return colours;
+    }();
     return palette;
 }
 
@@ -58,6 +64,8 @@ QPointF ChartSurface::pixelOf(float x, float y) const
     return {(static_cast<double>(x) - window_.left) / unitsPerPixelX(),
             (static_cast<double>(window_.top) - y) / unitsPerPixelY()};
 }
+
+QRect ChartSurface::interiorRect() const { return {QPoint(BorderPixels, BorderPixels), image_.size()}; }
 
 QRectF ChartSurface::pixelRect(float x0, float y0, float x1, float y1) const
 {
@@ -161,6 +169,22 @@ void ChartSurface::hideMarkers()
         marker->hide();
 }
 
+void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
+{
+    const QRectF line = QRectF(pixelOf(x1, y1), pixelOf(x2, y2)).normalized();
+    if (!std::isfinite(line.left()) || !std::isfinite(line.top()) || !std::isfinite(line.right())
+        || !std::isfinite(line.bottom())) {
+        update(interiorRect());
+        return;
+    }
+    // A one-pixel line covers the pixels its ends round to: two pixels of
+    // margin hold them on every side. Cut to the image before rounding, so that
+    // a line far outside the chart makes no huge rectangle.
+    const QRectF area = line.adjusted(-2, -2, 2, 2) & QRectF(QPointF(0, 0), QSizeF(image_.size()));
+    if (!area.isEmpty())
+        update(area.toAlignedRect().translated(BorderPixels, BorderPixels));
+}
+
 QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture)
 {
     auto* panel = new QLabel(this);
@@ -171,12 +195,16 @@ QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap
     return panel;
 }
 
-void ChartSurface::paintEvent(QPaintEvent*)
+void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
-    const QRect interior(QPoint(BorderPixels, BorderPixels), image_.size());
-    painter.drawImage(interior.topLeft(), image_);
+    const QRect interior = interiorRect();
+    // Marker moves repaint strips of the interior only; the border is drawn
+    // when the window shows or uncovers it.
+    if (!interior.contains(event->rect()))
+        qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
+    for (const QRect& part : event->region() & interior)
+        painter.drawImage(part, image_, part.translated(-interior.topLeft()));
     painter.setClipRect(interior);
     painter.translate(interior.topLeft());
     for (const std::unique_ptr<MarkerLine>& marker : markers_) {

@@ -4,7 +4,8 @@
 //
 // Everything drawn goes into the image, which paintEvent only shows: a window
 // that is covered and uncovered, or a marker that moves, never redraws the
-// chart. Drawing is clipped by the edge of the surface alone.
+// chart. Drawing is clipped by the edge of the surface alone. A marker that
+// moves repaints only the pixels it leaves and enters.
 
 #include <QFont>
 #include <QImage>
@@ -63,6 +64,8 @@ public:
     MarkerLine* addMarker(const QColor& colour, float x1, float y1, float x2, float y2);
     const std::vector<std::unique_ptr<MarkerLine>>& markers() const { return markers_; }
     void hideMarkers();
+    // Repaints the pixels a marker line between these chart points covers.
+    void updateMarkerArea(float x1, float y1, float x2, float y2);
     // A picture shown at a pixel position of the interior, above the image.
     QLabel* addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture);
 
@@ -75,6 +78,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QRect interiorRect() const;
     QRectF pixelRect(float x0, float y0, float x1, float y1) const;
     QPen pen(const QColor& colour) const;
     double unitsPerPixelX() const;

@@ -1,7 +1,7 @@
 #pragma once
 // A movable 1-pixel overlay line on a chart surface, in chart units. Moving,
-// showing or hiding it repaints the surface from its retained image; the chart
-// itself is never redrawn for it.
+// showing or hiding it repaints the pixels it leaves and enters from the
+// surface's retained image; the chart itself is never redrawn for it.
 
 #include <QColor>
 
@@ -18,10 +18,10 @@ public:
     float Y1() const { return y1_; }
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
-    void setX1(float x) { set(x1_, x); }
-    void setY1(float y) { set(y1_, y); }
-    void setX2(float x) { set(x2_, x); }
-    void setY2(float y) { set(y2_, y); }
+    void setX1(float x) { moveTo(x, y1_, x2_, y2_); }
+    void setY1(float y) { moveTo(x1_, y, x2_, y2_); }
+    void setX2(float x) { moveTo(x1_, y1_, x, y2_); }
+    void setY2(float y) { moveTo(x1_, y1_, x2_, y); }
     // A vertical marker moves with X1 = X2, a horizontal one with Y1 = Y2;
     // the other axis keeps its extent.
     void moveToX(float x);
@@ -33,8 +33,8 @@ public:
     void hide() { setVisible(false); }
 
 private:
-    void set(float& coordinate, float value);
-    void changed();
+    void moveTo(float x1, float y1, float x2, float y2);
+    void updateArea();
 
     ChartSurface& surface_;
     QColor colour_;

@@ -2,14 +2,16 @@
 // clipping, overlays above the retained image, and pointer positions.
 
 #include "charts/ChartSurface.h"
-#include "support/ChartTestSupport.h"
 #include "charts/MarkerLine.h"
+#include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace esp;
@@ -141,6 +143,48 @@ private slots:
         surface->hideMarkers();
         QVERIFY(!marker->isVisible());
         QCOMPARE(interiorOf(*surface).pixelColor(75, 20), ChartColour::Navy);
+    }
+
+    // A moved, shown or hidden marker repaints only the strips it leaves and
+    // enters; what reaches the screen must be what a repaint of the whole
+    // surface shows.
+    void markerChangesRepaintTheScreenAsAWholeRepaintWould()
+    {
+        auto surface = squareSurface();
+        surface->setDrawWidth(1);
+        for (float v = 0.5f; v < 10; v += 1.5f) {
+            surface->drawLine(v, 0, v, 10, ChartColour::Grey);
+            surface->drawLine(0, v, 10, v, ChartColour::Grey);
+        }
+        surface->drawTextAt(1, 9, QStringLiteral("MM"), ChartSurface::TextEnd::EndLine);
+        MarkerLine* vertical = surface->addMarker(ChartColour::Cyan, 3, 0, 3, 10);
+        MarkerLine* horizontal = surface->addMarker(ChartColour::Yellow, 0, 4, 10, 4);
+        surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto wholeRepaint = [&] { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+        const struct {
+            const char* change;
+            std::function<void()> apply;
+        } changes[] = {
+            {"both shown", [&] { vertical->show(), horizontal->show(); }},
+            {"vertical moved", [&] { vertical->moveToX(7.25f); }},
+            {"horizontal moved", [&] { horizontal->moveToY(8.1f); }},
+            {"vertical to the left edge", [&] { vertical->moveToX(0); }},
+            {"horizontal far outside", [&] { horizontal->moveToY(-50); }},
+            {"horizontal back near the bottom", [&] { horizontal->moveToY(0.05f); }},
+            {"one end moved", [&] { vertical->setY2(5); }},
+            {"vertical hidden", [&] { vertical->hide(); }},
+            {"all hidden", [&] { surface->hideMarkers(); }},
+        };
+        for (const auto& change : changes) {
+            change.apply();
+            QVERIFY2(onScreen() == wholeRepaint(), change.change);
+        }
     }
 
     void theBorderIsTwoSunkenPixels()
