@@ -169,20 +169,24 @@ void ChartSurface::hideMarkers()
         marker->hide();
 }
 
-void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
+QRect ChartSurface::markerArea(float x1, float y1, float x2, float y2) const
 {
     const QRectF line = QRectF(pixelOf(x1, y1), pixelOf(x2, y2)).normalized();
     if (!std::isfinite(line.left()) || !std::isfinite(line.top()) || !std::isfinite(line.right())
-        || !std::isfinite(line.bottom())) {
-        update(interiorRect());
-        return;
-    }
+        || !std::isfinite(line.bottom()))
+        return interiorRect();
     // A one-pixel line covers the pixels its ends round to: two pixels of
     // margin hold them on every side. Cut to the image before rounding, so that
     // a line far outside the chart makes no huge rectangle.
     const QRectF area = line.adjusted(-2, -2, 2, 2) & QRectF(QPointF(0, 0), QSizeF(image_.size()));
+    return area.isEmpty() ? QRect() : area.toAlignedRect().translated(BorderPixels, BorderPixels);
+}
+
+void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
+{
+    const QRect area = markerArea(x1, y1, x2, y2);
     if (!area.isEmpty())
-        update(area.toAlignedRect().translated(BorderPixels, BorderPixels));
+        update(area);
 }
 
 QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture)
@@ -203,15 +207,34 @@ void ChartSurface::paintEvent(QPaintEvent* event)
     // when the window shows or uncovers it.
     if (!interior.contains(event->rect()))
         qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
-    for (const QRect& part : event->region() & interior)
-        painter.drawImage(part, image_, part.translated(-interior.topLeft()));
-    painter.setClipRect(interior);
-    painter.translate(interior.topLeft());
+    struct VisibleMarker {
+        QPen pen;
+        QPointF from;
+        QPointF to;
+        QRect area;
+    };
+    std::vector<VisibleMarker> visible;
     for (const std::unique_ptr<MarkerLine>& marker : markers_) {
         if (!marker->isVisible())
             continue;
-        painter.setPen(QPen(marker->colour(), 1));
-        painter.drawLine(pixelOf(marker->X1(), marker->Y1()), pixelOf(marker->X2(), marker->Y2()));
+        const QPointF from = pixelOf(marker->X1(), marker->Y1()) + interior.topLeft();
+        const QPointF to = pixelOf(marker->X2(), marker->Y2()) + interior.topLeft();
+        visible.push_back(
+            {QPen(marker->colour(), 1), from, to, markerArea(marker->X1(), marker->Y1(), marker->X2(), marker->Y2())});
+    }
+    // Each rectangle of the repainted region on its own: under a rectangular
+    // clip the image is copied line by line, where a clip of several
+    // rectangles would blend it span by span. A marker is drawn where it can
+    // reach the rectangle.
+    for (const QRect& part : event->region() & interior) {
+        painter.setClipRect(part);
+        painter.drawImage(part, image_, part.translated(-interior.topLeft()));
+        for (const VisibleMarker& marker : visible) {
+            if (!marker.area.intersects(part))
+                continue;
+            painter.setPen(marker.pen);
+            painter.drawLine(marker.from, marker.to);
+        }
     }
 }
 

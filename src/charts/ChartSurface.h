@@ -79,6 +79,8 @@ protected:
 
 private:
     QRect interiorRect() const;
+    // The widget pixels a marker line between these chart points can cover.
+    QRect markerArea(float x1, float y1, float x2, float y2) const;
     QRectF pixelRect(float x0, float y0, float x1, float y1) const;
     QPen pen(const QColor& colour) const;
     double unitsPerPixelX() const;
