@@ -1,7 +1,7 @@
 #include "ChartDescription.h"
 
-#include "core/ChartMapping.h"
 #include "ChartSurface.h"
+#include "core/ChartMapping.h"
 
 namespace esp {
 
@@ -63,6 +63,7 @@ void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<Labe
 void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table)
 {
     surface.clear();
+    const ChartSurface::Drawing drawing(surface);
     drawGrid(surface, chart.grid);
     if (chart.textsBeforeCurves)
         drawTexts(surface, chart.texts);

@@ -10,6 +10,7 @@
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <optional>
 
 namespace esp {
 
@@ -32,6 +33,46 @@ const QPalette& sunkenBorderPalette()
 }
 
 }  // namespace
+
+// The painter of the open Drawing, or one of its own that ends with the
+// primitive and asks for a repaint.
+class ChartSurface::Painter {
+public:
+    explicit Painter(ChartSurface& surface) : surface_(surface)
+    {
+        if (!surface.drawing_)
+            own_.emplace(&surface.image_);
+    }
+    ~Painter()
+    {
+        if (own_) {
+            own_->end();
+            surface_.update();
+        }
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    QPainter* operator->() { return own_ ? &*own_ : surface_.drawing_.get(); }
+
+private:
+    ChartSurface& surface_;
+    std::optional<QPainter> own_;
+};
+
+ChartSurface::Drawing::Drawing(ChartSurface& surface) : surface_(surface)
+{
+    if (!surface.drawing_)
+        surface.drawing_ = std::make_unique<QPainter>(&surface.image_);
+}
+
+ChartSurface::Drawing::~Drawing()
+{
+    if (!surface_.drawing_)
+        return;
+    surface_.drawing_.reset();
+    surface_.update();
+}
 
 ChartSurface::ChartSurface(QWidget* parent, const QRect& outer, const ChartWindow& window, const QFont& designFont)
     : QWidget(parent), window_(window), font_(designFont)
@@ -82,6 +123,7 @@ QPen ChartSurface::pen(const QColor& colour) const
 
 void ChartSurface::clear()
 {
+    Q_ASSERT(!drawing_);  // the image is filled directly, not through a painter
     image_.fill(ChartColour::Navy);
     currentX_ = 0;
     currentY_ = 0;
@@ -100,55 +142,50 @@ void ChartSurface::moveTo(float x, float y)
 
 void ChartSurface::drawPoint(float x, float y)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(ChartColour::White));
-    painter.drawPoint(pixelOf(x, y));
+    Painter painter(*this);
+    painter->setPen(pen(ChartColour::White));
+    painter->drawPoint(pixelOf(x, y));
     moveTo(x, y);
-    update();
 }
 
 void ChartSurface::drawLine(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(colour));
-    painter.drawLine(pixelOf(x0, y0), pixelOf(x1, y1));
+    Painter painter(*this);
+    painter->setPen(pen(colour));
+    painter->drawLine(pixelOf(x0, y0), pixelOf(x1, y1));
     moveTo(x1, y1);
-    update();
 }
 
 void ChartSurface::drawLineTo(float x, float y, const QColor& colour) { drawLine(currentX_, currentY_, x, y, colour); }
 
 void ChartSurface::fillRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.fillRect(pixelRect(x0, y0, x1, y1), colour);
-    update();
+    Painter painter(*this);
+    painter->fillRect(pixelRect(x0, y0, x1, y1), colour);
 }
 
 void ChartSurface::drawRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(colour));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(pixelRect(x0, y0, x1, y1));
-    update();
+    Painter painter(*this);
+    painter->setPen(pen(colour));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(pixelRect(x0, y0, x1, y1));
 }
 
 void ChartSurface::drawText(const QString& text, TextEnd end)
 {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(ChartColour::White);
+    Painter painter(*this);
+    painter->setFont(font_);
+    painter->setPen(ChartColour::White);
     const QFontMetricsF metrics(font_, &image_);
     const QPointF topLeft = pixelOf(currentX_, currentY_);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    painter->drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     if (end == TextEnd::Continue) {
         currentX_ = static_cast<float>(currentX_ + metrics.horizontalAdvance(text) * unitsPerPixelX());
     } else {
         currentX_ = window_.left;
         currentY_ = static_cast<float>(currentY_ - metrics.height() * unitsPerPixelY());
     }
-    update();
 }
 
 void ChartSurface::drawTextAt(float x, float y, const QString& text, TextEnd end)

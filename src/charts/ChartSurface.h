@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace esp {
 
@@ -44,6 +45,8 @@ public:
     QPointF pixelOf(float x, float y) const;
 
     // Drawing primitives, all in chart units, all into the retained image.
+    // Each opens a painter on the image and asks for a repaint, unless a
+    // Drawing is open: then they share its painter and one repaint.
     enum class TextEnd { Continue, EndLine };
     void clear();
     void setFontSize(double points);
@@ -59,6 +62,19 @@ public:
     void drawTextAt(float x, float y, const QString& text, TextEnd end);
     float currentX() const { return currentX_; }
     float currentY() const { return currentY_; }
+
+    // Opens one painter for every primitive until it ends, as a whole chart
+    // drawn at once needs; the image is complete only then.
+    class Drawing {
+    public:
+        explicit Drawing(ChartSurface& surface);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        ChartSurface& surface_;
+    };
 
     // Overlays: the surface owns them; clearing leaves them as they are.
     MarkerLine* addMarker(const QColor& colour, float x1, float y1, float x2, float y2);
@@ -78,6 +94,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    class Painter;
+
     QRect interiorRect() const;
     // The widget pixels a marker line between these chart points can cover.
     QRect markerArea(float x1, float y1, float x2, float y2) const;
@@ -89,6 +107,7 @@ private:
     ChartWindow window_;
     QImage image_;
     QFont font_;
+    std::unique_ptr<QPainter> drawing_;  // while a Drawing is open
     int drawWidth_ = 1;
     float currentX_ = 0;
     float currentY_ = 0;

@@ -107,6 +107,38 @@ private slots:
         QVERIFY(CountNear(image, {secondStart + 4, 30}, ChartColour::White, 4) > 0);
     }
 
+    // A chart is drawn through one painter; the primitives must leave the same
+    // pixels as when each opens its own, whatever the one before it set.
+    void primitivesDrawTheSameInOneDrawingAsAlone()
+    {
+        const auto drawAll = [](ChartSurface& surface) {
+            surface.setDrawWidth(1);
+            surface.drawLine(0, 1, 10, 1, ChartColour::Grey);
+            surface.drawRect(1, 9, 9, 6, ChartColour::White);
+            surface.drawLine(2, 2, 8, 8, ChartColour::Red);
+            surface.fillRect(3, 8, 7, 7, ChartColour::Navy);
+            surface.setDrawWidth(2);
+            surface.drawPoint(1, 2);
+            surface.drawLineTo(4, 5, ChartColour::Yellow);
+            surface.drawLineTo(9, 3, ChartColour::Yellow);
+            surface.setFontSize(16);
+            surface.drawTextAt(1, 5, QStringLiteral("10"), ChartSurface::TextEnd::Continue);
+            surface.setFontSize(8);
+            surface.drawText(QStringLiteral("-3"), ChartSurface::TextEnd::EndLine);
+            surface.drawRect(0.5f, 4.5f, 9.5f, 0.5f, ChartColour::White);
+            surface.drawLine(5, 0, 5, 10, ChartColour::Cyan);
+        };
+        auto alone = squareSurface();
+        drawAll(*alone);
+        auto together = squareSurface();
+        {
+            const ChartSurface::Drawing drawing(*together);
+            drawAll(*together);
+        }
+        QCOMPARE(together->image(), alone->image());
+        QCOMPARE(together->currentY(), alone->currentY());
+    }
+
     void clearingEmptiesTheImageButKeepsTheOverlays()
     {
         auto surface = squareSurface();
