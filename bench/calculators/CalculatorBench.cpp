@@ -15,6 +15,7 @@
 #include "calculators/Form7.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace esp;
@@ -91,8 +92,9 @@ BENCHMARK(RowSelectionOnForm1)->Apply(WithMinMax)->Unit(benchmark::kMicrosecond)
 
 // The menu's "Mass stopping power" re-reads both file lists; the argument is
 // the number of files added to the library's 345 compounds. Exit back to the
-// menu is not timed.
-void MenuToForm1(benchmark::State& state)
+// menu is not timed. With `addFile`, a compound file is added while the menu
+// is shown, so that the list is filled anew rather than found unchanged.
+void menuToForm1(benchmark::State& state, bool addFile)
 {
     const std::unique_ptr<QTemporaryDir> folder = EnterLibraryWithExtraCompounds(static_cast<int>(state.range(0)));
     Form6& menu = Window<Form6>();
@@ -100,21 +102,34 @@ void MenuToForm1(benchmark::State& state)
     Click(menu.Command1);
     SettleEvents();
     Form1& form = Window<Form1>();
+    int added = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Click(form.Command1);
         SettleEvents();
+        if (addFile && !QFile(QStringLiteral("STC/Added %1.stc").arg(++added)).open(QIODevice::WriteOnly))
+            state.SkipWithError("a file could not be added");
         state.ResumeTiming();
         Click(menu.Command1);
         SettleEvents();
     }
-    if (form.File2->count() != 345 + state.range(0) || !form.isVisible())
+    if (form.File2->count() != 345 + state.range(0) + added || !form.isVisible())
         state.SkipWithError("the compound list is not complete");
     FailOnMessages(state);
     DestroyAllWindows();
     EnterLibraryFolder();
 }
+
+void MenuToForm1(benchmark::State& state) { menuToForm1(state, false); }
 BENCHMARK(MenuToForm1)->Apply(WithMinMax)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void MenuToForm1AfterAFileWasAdded(benchmark::State& state) { menuToForm1(state, true); }
+BENCHMARK(MenuToForm1AfterAFileWasAdded)
+    ->Apply(WithMinMax)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
