@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QResource>
 
-#include <algorithm>
-
 namespace esp {
 
 namespace {
@@ -102,20 +100,7 @@ void Form6::AddButtons()
 void Form6::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect target = TwipsRect(0, 0, BackgroundWidthTwips, BackgroundHeightTwips);
-    if (target.size() != background_.size()) {
-        painter.drawImage(target, background_);
-        return;
-    }
-    // At its own size the picture is converted to the screen's format band by
-    // band: Qt hands a conversion of more than 2 x 65536 pixels to worker
-    // threads, and starting and waking them costs more than the conversion.
-    constexpr int BandPixels = 65536;
-    const int bandRows = std::max(1, BandPixels / background_.width());
-    for (int top = 0; top < background_.height(); top += bandRows) {
-        const QRect band(0, top, background_.width(), std::min(bandRows, background_.height() - top));
-        painter.drawImage(band.translated(target.topLeft()), background_, band);
-    }
+    painter.drawImage(TwipsRect(0, 0, BackgroundWidthTwips, BackgroundHeightTwips), background_);
 }
 
 void Form6::closeEvent(QCloseEvent* event)
