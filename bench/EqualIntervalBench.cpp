@@ -2,11 +2,11 @@
 // the user-interface thread; to feel instant it must stay well under 20 ms,
 // the list's layout included.
 
-#include "core/MaterialFiles.h"
-#include "toolkit/WindowRegistry.h"
-#include "tables/EqualIntervalOpening.h"
 #include "core/EqualIntervalSource.h"
+#include "core/MaterialRecords.h"
+#include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,8 +25,8 @@ namespace {
 void loadFixtureMaterial()
 {
     QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
-    MaterialTable& table = SharedMaterialTable();
-    if (!ReadMaterialHeader(table, "STP", "Testium.stp").ok || !LoadUnrestrictedTable(table, nullptr).ok)
+    MaterialRecords& records = SharedMaterialRecords();
+    if (!records.pickUnrestricted(ElementFolder, "Testium.stp").ok() || !records.loadUnrestricted(nullptr).ok())
         std::abort();
 }
 
@@ -34,10 +34,11 @@ void BM_BuildTableOf5001Rows(benchmark::State& state)
 {
     loadFixtureMaterial();
     const EqualIntervalFields fields{"0.1", "10", "0.001"};
+    EqualIntervalTable table;
     for (auto _ : state) {
-        const PreparedTable prepared = PrepareEqualIntervalTable(EqualIntervalSource::Unrestricted, fields,
-                                                                 SharedMaterialTable(), SharedEqualIntervalTable());
-        benchmark::DoNotOptimize(prepared.request);
+        const Result<EqualIntervalRequest> prepared = PrepareEqualIntervalTable(
+            EqualIntervalSource::Unrestricted, fields, SharedMaterialRecords().table(), table);
+        benchmark::DoNotOptimize(prepared.ok());
     }
 }
 BENCHMARK(BM_BuildTableOf5001Rows)->Unit(benchmark::kMillisecond);

@@ -26,7 +26,7 @@ double UnrestrictedGridEnergy(int r)
 MaterialTable EarlierMaterial()
 {
     MaterialTable table;
-    table.FilePath = "STP\\Earlier.stp";
+    SetPickedFile(table, LibraryFile{{}, ElementFolder, "Earlier.stp"});
     table.MaterialName = " EARLIER";
     table.Density = 2.5;
     table.MeanExcitationEnergy = 150;
@@ -65,6 +65,7 @@ AirReference EarlierAir()
         air.Energy[r] = RestrictedGridEnergy(r);
         air.Value[r] = 8.0 * std::pow(air.Energy[r], -0.4);
     }
+    air.Origin = {"", DefaultCutoffKeV};  // like the fixtures, which name no data set
     air.Loaded = true;
     return air;
 }

@@ -6,9 +6,9 @@
 #include "FuzzCheck.h"
 #include "TableInvariants.h"
 
-#include "core/NumberFormat.h"
 #include "core/EqualIntervalFormat.h"
 #include "core/EqualIntervalSource.h"
+#include "core/NumberFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,19 +71,19 @@ void checkRowCount(const EqualIntervalRequest& request)
 
 void checkReading(const EqualIntervalFields& fields)
 {
-    const RequestReading reading = ReadEqualIntervalRequest(fields);
+    const Result<EqualIntervalRequest> reading = ReadEqualIntervalRequest(fields);
     const bool missing = fields.start.empty() || fields.end.empty() || fields.interval.empty();
     if (missing) {
-        Require(!reading.request && reading.message == MissingFieldMessage, "an empty field is refused");
+        Require(!reading.ok() && reading.error() == MissingFieldMessage, "an empty field is refused");
         return;
     }
     if (ReadTypedNumber(fields.interval) == 0)
-        Require(!reading.request, "an interval of 0 is refused");
-    if (!reading.request) {
-        checkRefusal(reading.message);
+        Require(!reading.ok(), "an interval of 0 is refused");
+    if (!reading.ok()) {
+        checkRefusal(reading.error());
         return;
     }
-    checkRowCount(*reading.request);
+    checkRowCount(reading.value());
 }
 
 // The columns a window builds from.
@@ -128,12 +128,12 @@ void checkLines(const EqualIntervalTable& table, const EqualIntervalRequest& req
 void checkBuild(EqualIntervalSource source, const EqualIntervalFields& fields, const MaterialTable& material)
 {
     static EqualIntervalTable table;
-    const PreparedTable prepared = PrepareEqualIntervalTable(source, fields, material, table);
-    if (!prepared.request) {
-        checkRefusal(prepared.message);
+    const Result<EqualIntervalRequest> prepared = PrepareEqualIntervalTable(source, fields, material, table);
+    if (!prepared.ok()) {
+        checkRefusal(prepared.error());
         return;
     }
-    const EqualIntervalRequest& request = *prepared.request;
+    const EqualIntervalRequest& request = prepared.value();
     const bool unrestricted = source == EqualIntervalSource::Unrestricted;
     const int lastRow = unrestricted ? TableRows : RestrictedRows;
     for (int r = 0; r <= request.n; ++r) {

@@ -19,11 +19,11 @@ using namespace esp;
 namespace {
 
 // A failed air read leaves the reference marked unusable; a good one is sound.
-void checkAirRead(const LoadOutcome& outcome, const AirReference& air)
+void checkAirRead(const Result<void>& outcome, const AirReference& air)
 {
-    if (!outcome.ok) {
+    if (!outcome.ok()) {
         Require(!air.Loaded, "a failed air read leaves the reference unusable");
-        Require(CheckMessage(outcome.message, AirReferencePath), "air message");
+        Require(CheckMessage(outcome.error(), AirReferenceFile({}).displayPath()), "air message");
         return;
     }
     Require(CheckAirReference(air), "air reference");
@@ -31,16 +31,17 @@ void checkAirRead(const LoadOutcome& outcome, const AirReference& air)
 
 // A restricted load owns rows 1..81 of Energy and CollisionStp, the restricted
 // columns and, for elements, the name; a failed one changes nothing.
-void checkRestrictedLoad(const RestrictedLoadOutcome& outcome, const MaterialTable& before, const MaterialTable& after)
+void checkRestrictedLoad(const Result<RestrictedLoad>& outcome, const MaterialTable& before, const MaterialTable& after)
 {
-    Require(outcome.elementLayout == UsesElementLayout(before.FilePath), "layout follows the extension");
-    if (!outcome.ok) {
+    if (!outcome.ok()) {
         Require(DifferenceBetween(before, after), "failed restricted load");
-        Require(CheckMessage(outcome.message, before.FilePath), "restricted load message");
+        Require(CheckMessage(outcome.error(), before.FilePath), "restricted load message");
         return;
     }
-    if (!outcome.message.empty())
-        Require(CheckMessage(outcome.message, before.FilePath), "restricted load warning");
+    const bool elementLayout = &RestrictedLayoutOf(*before.PickedFile) == &RestrictedElementLayout;
+    Require(outcome.value().elementLayout == elementLayout, "layout follows the extension");
+    if (!outcome.warning().empty())
+        Require(CheckMessage(outcome.warning(), before.FilePath), "restricted load warning");
     Require(after.Owner == TableOwner::Restricted && after.LoadCount == before.LoadCount + 1, "load marks the table");
     Require(CheckRestrictedTable(after), "restricted table");
     MaterialTable untouched = after;
@@ -51,20 +52,20 @@ void checkRestrictedLoad(const RestrictedLoadOutcome& outcome, const MaterialTab
     untouched.RestrictedStp = before.RestrictedStp;
     untouched.MedAirRatio = before.MedAirRatio;
     untouched.MedAirRatioAvailable = before.MedAirRatioAvailable;
-    if (outcome.elementLayout)
+    if (elementLayout)
         untouched.MaterialName = before.MaterialName;
     untouched.Owner = before.Owner;
     untouched.LoadCount = before.LoadCount;
     Require(DifferenceBetween(before, untouched), "restricted load touched a field it does not own");
 }
 
-MaterialTable loadAs(const std::string& path, bool compound, const AirReference& air)
+MaterialTable loadAs(const LibraryFile& file, bool compound, const AirReference& air)
 {
     MaterialTable table = EarlierMaterial();
-    table.FilePath = path;
+    SetPickedFile(table, file);
     table.CompoundSelected = compound;
     const MaterialTable before = table;
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, air);
     checkRestrictedLoad(outcome, before, table);
     return table;
 }
@@ -91,15 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     scratch.write("RSC/Input.rsc", content);
 
     AirReference fuzzedAir = EarlierAir();
-    checkAirRead(LoadAirReference(fuzzedAir), fuzzedAir);
+    checkAirRead(LoadAirReference(fuzzedAir, {}), fuzzedAir);
 
     // The last byte also picks the air scale, 10^0 to 10^255.
     const AirReference air = scaledAir(size > 0 ? data[size - 1] : 0);
-    loadAs("RST\\Input.rst", false, air);
-    loadAs("RSC\\Input.rsc", true, air);
+    const LibraryFile element{{}, RestrictedElementFolder, "Input.rst"};
+    const LibraryFile compound{{}, RestrictedCompoundFolder, "Input.rsc"};
+    loadAs(element, false, air);
+    loadAs(compound, true, air);
     if (fuzzedAir.Loaded) {
         // The air file loaded as a material is air over air: exactly 1 in every row.
-        const MaterialTable airOverAir = loadAs("RSC\\Input.rsc", true, fuzzedAir);
+        const MaterialTable airOverAir = loadAs(compound, true, fuzzedAir);
         Require(airOverAir.MedAirRatioAvailable, "air over air has a ratio");
         for (int i = 1; i <= RestrictedRows; ++i)
             Require(airOverAir.MedAirRatio[i] == 1.0, "air over air is 1");

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
-
 #include <unistd.h>
 
 namespace esp {

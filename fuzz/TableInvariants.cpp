@@ -1,7 +1,6 @@
 #include "TableInvariants.h"
 
 #include "core/EnergyLookup.h"
-#include "core/MaterialFiles.h"
 
 #include <algorithm>
 #include <charconv>
@@ -267,6 +266,7 @@ std::string DifferenceBetween(const MaterialTable& a, const MaterialTable& b)
 {
     const std::pair<bool, const char*> fields[] = {
         {a.FilePath == b.FilePath, "FilePath"},
+        {a.PickedFile == b.PickedFile, "PickedFile"},
         {a.MaterialName == b.MaterialName, "MaterialName"},
         {a.Density == b.Density, "Density"},
         {a.MeanExcitationEnergy == b.MeanExcitationEnergy, "MeanExcitationEnergy"},

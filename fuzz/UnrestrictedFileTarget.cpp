@@ -18,17 +18,17 @@ using namespace esp;
 namespace {
 
 // A header read may change the pick (path, name, density, I) and nothing else.
-void checkHeaderRead(const LoadOutcome& outcome, const MaterialTable& before, const MaterialTable& after,
+void checkHeaderRead(const Result<void>& outcome, const MaterialTable& before, const MaterialTable& after,
                      const std::string& path)
 {
-    if (!outcome.ok) {
+    if (!outcome.ok()) {
         Require(DifferenceBetween(before, after), "failed header read");
-        Require(CheckMessage(outcome.message, path), "header read message");
+        Require(CheckMessage(outcome.error(), path), "header read message");
         return;
     }
     Require(after.FilePath == path, "a header read sets the path");
     MaterialTable rowsOnly = after;
-    rowsOnly.FilePath = before.FilePath;
+    SetPickedFile(rowsOnly, before.PickedFile);
     rowsOnly.MaterialName = before.MaterialName;
     rowsOnly.Density = before.Density;
     rowsOnly.MeanExcitationEnergy = before.MeanExcitationEnergy;
@@ -37,13 +37,13 @@ void checkHeaderRead(const LoadOutcome& outcome, const MaterialTable& before, co
 
 // A full load replaces density, I, the six columns and the list lines, and
 // marks the table as an unrestricted load; a failed one changes nothing.
-void checkFullLoad(const LoadOutcome& outcome, const MaterialTable& before, const MaterialTable& after,
+void checkFullLoad(const Result<LoadNumber>& outcome, const MaterialTable& before, const MaterialTable& after,
                    int pendingEventRuns)
 {
-    if (!outcome.ok) {
+    if (!outcome.ok()) {
         Require(pendingEventRuns == 0, "pending events run for a failed load");
         Require(DifferenceBetween(before, after), "failed full load");
-        Require(CheckMessage(outcome.message, before.FilePath), "full load message");
+        Require(CheckMessage(outcome.error(), before.FilePath), "full load message");
         return;
     }
     Require(pendingEventRuns == 1, "pending events run exactly once per load");
@@ -71,24 +71,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const ScratchFolder scratch;
     // Both kinds share one layout; alternate the folder so both paths are used.
     const bool element = size % 2 == 0;
-    const std::string folder = element ? "STP" : "STC";
-    const std::string name = element ? "Input.stp" : "Input.stc";
-    scratch.write(folder + "/" + name, std::string_view(reinterpret_cast<const char*>(data), size));
+    const LibraryFile file{{}, element ? ElementFolder : CompoundFolder, element ? "Input.stp" : "Input.stc"};
+    scratch.write(std::string(file.folder.name) + "/" + file.name,
+                  std::string_view(reinterpret_cast<const char*>(data), size));
 
     MaterialTable table = EarlierMaterial();
     const MaterialTable beforeHeader = table;
-    const LoadOutcome header = ReadMaterialHeader(table, folder, name);
-    checkHeaderRead(header, beforeHeader, table, folder + "\\" + name);
+    const Result<void> header = ReadMaterialHeader(table, file);
+    checkHeaderRead(header, beforeHeader, table, file.displayPath());
 
     // The window loads only after a good pick; load a file whose header is
     // broken anyway, since the rest of it may still be read.
-    table.FilePath = folder + "\\" + name;
+    SetPickedFile(table, file);
     const MaterialTable beforeLoad = table;
     int pendingEventRuns = 0;
-    const LoadOutcome load = LoadUnrestrictedTable(table, [&] { ++pendingEventRuns; });
+    const Result<LoadNumber> load = LoadUnrestrictedTable(table, [&] { ++pendingEventRuns; });
     checkFullLoad(load, beforeLoad, table, pendingEventRuns);
 
-    if (header.ok && load.ok)
+    if (header.ok() && load.ok())
         Require(table.Density == beforeLoad.Density && table.MeanExcitationEnergy == beforeLoad.MeanExcitationEnergy,
                 "header read and full load agree on density and I");
     return 0;

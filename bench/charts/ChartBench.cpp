@@ -4,9 +4,6 @@
 // follow the pointer. Run with repetitions for min, median and max:
 //   build/bench/charts/chart_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
-#include "common/WindowBench.h"
-#include "support/WindowTestSupport.h"
-
 #include "app/Form6.h"
 #include "calculators/Form1.h"
 #include "charts/ChartDescription.h"
@@ -14,8 +11,12 @@
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
 #include "core/ChartMapping.h"
+#include "core/MaterialRecords.h"
 #include "core/NearestRow.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/WindowRegistry.h"
+
+#include "common/WindowBench.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -58,7 +59,7 @@ void pointerMoves(benchmark::State& state, bool timeRepaint)
     Form1& form = openForm1WithWater();
     ChartSurface& surface = *Window<Form2>().Picture1;
     const float y = 7;
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     int row = 1;
     while (row < TableRows && table.Energy[row] < 1.0)
         ++row;
@@ -97,7 +98,7 @@ BENCHMARK(PointerMoveOverStoppingPowerChartRepainted)
 void NearestTableRowSearch(benchmark::State& state)
 {
     openForm1WithWater();
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     for (auto _ : state)
         benchmark::DoNotOptimize(NearestTableRow(table.Energy, TableRows, ChartLogOffset, 13.7f));
     DestroyAllWindows();
@@ -110,8 +111,8 @@ void RedrawUnrestrictedCharts(benchmark::State& state)
     openForm1WithWater();
     Form2& charts = Window<Form2>();
     for (auto _ : state) {
-        DrawChart(*charts.Picture1, StoppingPowerChart(), SharedMaterialTable());
-        DrawChart(*charts.Picture2, CsdaRangeChart(), SharedMaterialTable());
+        DrawChart(*charts.Picture1, StoppingPowerChart(), SharedMaterialRecords().table());
+        DrawChart(*charts.Picture2, CsdaRangeChart(), SharedMaterialRecords().table());
     }
     DestroyAllWindows();
 }

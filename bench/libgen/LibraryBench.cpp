@@ -1,5 +1,6 @@
-// Speed of the library generator: the whole library (443 materials) must be
-// computed and written in under 2 s on one core. Run single-threaded:
+// Speed of the library generator: the whole library (443 materials) of
+// either data set must be computed and written in under 2 s on one core. Run
+// single-threaded:
 //   build/bench/libgen/libgen_bench
 #include "Catalogue.h"
 #include "LibraryGenerator.h"
@@ -18,18 +19,21 @@ const libgen::Catalogue& BenchCatalogue()
     return catalogue;
 }
 
-// Everything the library build does: computing and writing all files.
+// Everything one library build does: computing and writing all files of a
+// data set (argument 0: ICRU 37, 1: ICRU 90).
 void WholeLibraryToDisk(benchmark::State& state)
 {
+    const auto dataSet = state.range(0) == 0 ? libgen::DataSet::Icru37 : libgen::DataSet::Icru90;
     const auto folder = std::filesystem::temp_directory_path() / "esp-libgen-bench";
     for (auto _ : state) {
         std::filesystem::remove_all(folder);
-        benchmark::DoNotOptimize(libgen::GenerateLibrary(BenchCatalogue(), folder));
+        benchmark::DoNotOptimize(libgen::GenerateLibrary(BenchCatalogue(), folder, dataSet));
     }
     std::filesystem::remove_all(folder);
-    state.counters["materials"] = static_cast<double>(libgen::LibraryMaterials(BenchCatalogue()).size());
+    state.SetLabel(libgen::DataSetName(dataSet));
+    state.counters["materials"] = static_cast<double>(libgen::LibraryMaterials(BenchCatalogue(), dataSet).size());
 }
-BENCHMARK(WholeLibraryToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WholeLibraryToDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The physics alone, without formatting and disk.
 void WholeLibraryTablesOnly(benchmark::State& state)

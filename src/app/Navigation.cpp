@@ -1,10 +1,11 @@
 #include "Navigation.h"
 
-#include "calculators/Form1.h"
-#include "calculators/Form7.h"
-#include "core/RestrictedFiles.h"
 #include "Form4.h"
 #include "Form6.h"
+
+#include "calculators/Form1.h"
+#include "calculators/Form7.h"
+#include "core/MaterialRecords.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -20,9 +21,8 @@ void ConnectCalculatorsToMenu()
                 glossary->hide();
         });
     });
-    WhenCreated<Form7>([](Form7& form) {
-        QObject::connect(&form, &Form7::leftForMenu, [] { ShowWindow(Window<Form6>()); });
-    });
+    WhenCreated<Form7>(
+        [](Form7& form) { QObject::connect(&form, &Form7::leftForMenu, [] { ShowWindow(Window<Form6>()); }); });
 }
 
 void OpenUnrestrictedCalculator()
@@ -48,12 +48,12 @@ void EnterUnrestrictedFromMenu()
 
 void EnterRestrictedFromMenu()
 {
-    const LoadOutcome air = LoadAirReference(SharedAirReference());
+    const Result<void> air = SharedMaterialRecords().loadAirReference();
     OpenRestrictedCalculator();
     if (Form6* menu = ExistingWindow<Form6>())
         menu->hide();
-    if (!air.ok)
-        ShowMessage(&Window<Form7>(), MessageIcon::Warning, QString::fromStdString(air.message));
+    if (!air.ok())
+        ShowMessage(&Window<Form7>(), MessageIcon::Warning, QString::fromStdString(air.error()));
 }
 
 }  // namespace esp

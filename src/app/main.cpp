@@ -2,10 +2,11 @@
 // current folder stays where the program was started, so the data folders are
 // found beside it.
 
-#include "toolkit/AppTitle.h"
-#include "toolkit/Fonts.h"
 #include "Form6.h"
 #include "Navigation.h"
+
+#include "toolkit/AppTitle.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "CalculatorWindow.h"
 
-#include "core/MaterialTable.h"
+#include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
-#include "toolkit/DesignButton.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,46 +19,36 @@ CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {
 
 void CalculatorWindow::createSharedControls()
 {
-    File1 = new FileList(folders_.elementPattern, Qt::CaseInsensitive, this);
-    File1->setObjectName(QStringLiteral("File1"));
-    File1->setFolder(folders_.elements);
-    File2 = new FileList(folders_.compoundPattern, Qt::CaseInsensitive, this);
-    File2->setObjectName(QStringLiteral("File2"));
-    File2->setFolder(folders_.compounds);
-    connect(File1, &FileList::picked, this, [this](const QString& name) { pickFile(folders_.elements, name, false); });
-    connect(File2, &FileList::picked, this, [this](const QString& name) { pickFile(folders_.compounds, name, true); });
+    File1 = makeFileList("File1", folders_.elements);
+    File2 = makeFileList("File2", folders_.compounds);
+    connect(File1, &FileList::picked, this,
+            [this](const QString& name) { pickFile(folders_.elements, QFile::encodeName(name).toStdString(), false); });
+    connect(File2, &FileList::picked, this,
+            [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = AddControl<QListWidget>(*this, "List1");
     // The lines share one layout, so one line's size serves them all: the list
     // then measures no text when it lays out, scrolls or moves its current row,
     // which the chart readout does on every pointer move.
     List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
 
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3 = AddControl<QLineEdit>(*this, "Text3");
     Text3->installEventFilter(this);
-    for (QLineEdit** box : {&Text1, &Text2, &Text4, &Text7, &Text8}) {
-        *box = new QLineEdit(this);
-    }
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text7->setObjectName(QStringLiteral("Text7"));
-    Text8->setObjectName(QStringLiteral("Text8"));
+    Text1 = AddControl<QLineEdit>(*this, "Text1");
+    Text2 = AddControl<QLineEdit>(*this, "Text2");
+    Text4 = AddControl<QLineEdit>(*this, "Text4");
+    Text7 = AddControl<QLineEdit>(*this, "Text7");
+    Text8 = AddControl<QLineEdit>(*this, "Text8");
     for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8})
         box->setReadOnly(true);
 
-    Command1 = makeButton(QStringLiteral("Exit"), PaleYellow);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    // Each window places the buttons and sets their fonts.
+    Command1 = AddButton(*this, "Command1", QStringLiteral("Exit"), font(), {});
     Command1->setToolTip(QStringLiteral(" bye "));
-    Command2 = makeButton(QStringLiteral("OK"), PaleYellow);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = makeButton(QStringLiteral("⇒"), QColor(255, 255, 0));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command5 = makeButton(QStringLiteral("Equal energy interval data table creation"), PaleYellow);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command2 = AddButton(*this, "Command2", QStringLiteral("OK"), font(), {});
+    Command3 = AddButton(*this, "Command3", QStringLiteral("⇒"), font(), {}, Yellow);
+    Command5 = AddButton(*this, "Command5", QStringLiteral("Equal energy interval data table creation"), font(), {});
     connect(Command1, &QPushButton::clicked, this, [this] { leave(); });
     connect(Command2, &QPushButton::clicked, this, &CalculatorWindow::pressOk);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -67,18 +57,17 @@ void CalculatorWindow::createSharedControls()
     });
 }
 
-QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& colour)
+FileList* CalculatorWindow::makeFileList(const char* objectName, const LibraryFolder& folder)
 {
-    auto* button = new DesignButton(caption, this);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
-    return button;
+    auto* list = new FileList(QString::fromLatin1(folder.pattern()), Qt::CaseInsensitive, this);
+    list->setObjectName(QLatin1String(objectName));
+    list->setFolder(QFile::decodeName(SharedMaterialRecords().folderPath(folder).c_str()));
+    return list;
 }
 
 void CalculatorWindow::pressOk()
 {
-    if (SharedMaterialTable().FilePath.empty()) {
+    if (SharedMaterialRecords().table().FilePath.empty()) {
         ShowMessage(this, MessageIcon::Warning, folders_.nothingPickedMessage);
         return;
     }
@@ -118,7 +107,7 @@ void CalculatorWindow::onEnergyConfirmed()
 
 bool CalculatorWindow::requireOwnTable()
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     if (!listedLoad_) {
         ShowMessage(this, MessageIcon::Warning,
                     QStringLiteral("No table is listed in this window. Select an element or material and press OK."));
@@ -133,7 +122,7 @@ bool CalculatorWindow::requireOwnTable()
     return true;
 }
 
-void CalculatorWindow::rememberLoad() { listedLoad_ = SharedMaterialTable().LoadCount; }
+void CalculatorWindow::rememberLoad(LoadNumber load) { listedLoad_ = load; }
 
 void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 
@@ -145,7 +134,7 @@ void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> box
     refreshFileLists();
     Command3->setEnabled(false);
     Command5->setEnabled(false);
-    SharedMaterialTable().FilePath.clear();
+    SharedMaterialRecords().clearPick();
     forgetLoad();
 }
 

@@ -4,13 +4,14 @@
 // equal-interval and exit buttons, and the guard that keeps a window from
 // answering from a table that is not the one it loaded.
 
+#include "core/MaterialTable.h"
+
 #include <QWidget>
 
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 
-class QColor;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -23,19 +24,21 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FileList* File1 = nullptr;
-    FileList* File2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command5 = nullptr;
+    // The controls both windows have. Where a box means different things in
+    // the two windows, the comment gives the unrestricted / restricted role.
+    FileList* File1 = nullptr;        // element files
+    FileList* File2 = nullptr;        // compound and mixture files
+    QLineEdit* Text1 = nullptr;       // material name
+    QLineEdit* Text2 = nullptr;       // density / the file's description line
+    QLineEdit* Text3 = nullptr;       // energy, typed or shown, MeV
+    QLineEdit* Text4 = nullptr;       // total stopping power / ratio to air
+    QLineEdit* Text7 = nullptr;       // collision stopping power (unrestricted in both)
+    QLineEdit* Text8 = nullptr;       // radiative / restricted collision stopping power
+    QListWidget* List1 = nullptr;     // the table, one line per row
+    QPushButton* Command1 = nullptr;  // Exit
+    QPushButton* Command2 = nullptr;  // OK
+    QPushButton* Command3 = nullptr;  // "⇒": clears the values for a new energy
+    QPushButton* Command5 = nullptr;  // opens the equal-interval table
 
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
@@ -48,10 +51,8 @@ signals:
 
 protected:
     struct Folders {
-        QString elements;   // "STP" or "RST"
-        QString compounds;  // "STC" or "RSC"
-        QString elementPattern;
-        QString compoundPattern;
+        LibraryFolder elements;   // STP or RST
+        LibraryFolder compounds;  // STC or RSC
         QString nothingPickedMessage;
     };
 
@@ -61,7 +62,8 @@ protected:
     // window then places them.
     void createSharedControls();
 
-    virtual void pickFile(const QString& folder, const QString& fileName, bool compound) = 0;
+    // fileName as the file system spells it.
+    virtual void pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound) = 0;
     virtual void loadPickedTable() = 0;  // OK with a file picked
     virtual void selectRow(int row) = 0;
     virtual void enterEnergy(double energy) = 0;
@@ -74,11 +76,10 @@ protected:
     // The table this window listed is the shared one still; otherwise the user
     // is told to press OK again and false is returned.
     bool requireOwnTable();
-    void rememberLoad();
+    void rememberLoad(LoadNumber load);
     void forgetLoad();
 
-    // A pale-coloured button whose caption wraps when it is wider than the button.
-    QPushButton* makeButton(const QString& caption, const QColor& colour);
+    FileList* makeFileList(const char* objectName, const LibraryFolder& folder);
     void refreshFileLists();
 
     // The main menu's reset: the list and the given boxes emptied, the lists
@@ -97,7 +98,7 @@ private:
 
     Folders folders_;
     bool loadRunning_ = false;
-    std::optional<std::uint64_t> listedLoad_;  // LoadCount of the table this window listed
+    std::optional<LoadNumber> listedLoad_;  // the load this window listed
 };
 
 // Writes a value through "0.000E+00", or "no data" where the table has none.

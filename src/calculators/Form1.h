@@ -28,7 +28,7 @@ signals:
     void glossaryRequested();
 
 protected:
-    void pickFile(const QString& folder, const QString& fileName, bool compound) override;
+    void pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound) override;
     void loadPickedTable() override;
     void selectRow(int row) override;
     void enterEnergy(double energy) override;

@@ -18,7 +18,7 @@ public:
     void resetForMenu();
 
 protected:
-    void pickFile(const QString& folder, const QString& fileName, bool compound) override;
+    void pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound) override;
     void loadPickedTable() override;
     void selectRow(int row) override;
     void enterEnergy(double energy) override;

@@ -3,6 +3,8 @@
 #include "ChartSurface.h"
 #include "core/ChartMapping.h"
 
+#include "core/ChartMapping.h"
+
 namespace esp {
 
 namespace {

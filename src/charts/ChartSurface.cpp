@@ -23,10 +23,10 @@ const QPalette& sunkenBorderPalette()
 {
     static const QPalette palette = [] {
         QPalette colours;
-        colours.setColor(QPalette::Dark, QColor(128, 128, 128));
-        colours.setColor(QPalette::Light, QColor(255, 255, 255));
-        colours.setColor(QPalette::Shadow, QColor(0, 0, 0));
-        colours.setColor(QPalette::Midlight, QColor(212, 208, 200));
+        colours.setColor(QPalette::Dark, Grey);
+        colours.setColor(QPalette::Light, White);
+        colours.setColor(QPalette::Shadow, Black);
+        colours.setColor(QPalette::Midlight, ButtonFace);
         return colours;
     }();
     return palette;

@@ -1,11 +1,13 @@
 #include "Form12.h"
 
-#include "core/ChartMapping.h"
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
-#include "core/NearestRow.h"
 #include "PanelPicture.h"
+
+#include "core/ChartMapping.h"
+#include "core/MaterialRecords.h"
+#include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 
@@ -80,7 +82,7 @@ void Form12::hideMarkers()
 
 void Form12::NearestRowReadout(ChartSurface& surface, float x, float y)
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     // The lower surface follows the pointer only while a compound is picked.
     if (&surface == Picture2 && !table.CompoundSelected)
         return;

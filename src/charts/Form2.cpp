@@ -1,9 +1,11 @@
 #include "Form2.h"
 
-#include "core/ChartMapping.h"
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
+
+#include "core/ChartMapping.h"
+#include "core/MaterialRecords.h"
 #include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
@@ -51,7 +53,7 @@ void Form2::hideMarkers()
 
 void Form2::NearestRowReadout(ChartSurface& surface, float x, float y)
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     // After a restricted load the shared energies are no longer those charted
     // here: the readout rests rather than mix two materials.
     if (!UnrestrictedActiveArea.contains(x, y) || table.Owner != TableOwner::Unrestricted) {

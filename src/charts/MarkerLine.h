@@ -18,10 +18,6 @@ public:
     float Y1() const { return y1_; }
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
-    void setX1(float x) { moveTo(x, y1_, x2_, y2_); }
-    void setY1(float y) { moveTo(x1_, y, x2_, y2_); }
-    void setX2(float x) { moveTo(x1_, y1_, x, y2_); }
-    void setY2(float y) { moveTo(x1_, y1_, x2_, y); }
     // A vertical marker moves with X1 = X2, a horizontal one with Y1 = Y2;
     // the other axis keeps its extent.
     void moveToX(float x);

@@ -1,8 +1,10 @@
 #include "RestrictedCharts.h"
 
-#include "core/ChartCaptions.h"
 #include "ChartSurface.h"
 #include "Form12.h"
+
+#include "core/ChartCaptions.h"
+#include "core/MaterialRecords.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
@@ -118,7 +120,7 @@ ChartDescription RatioChart(bool ratioAvailable)
 
 void DrawRestrictedCharts()
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     Form12& form = Window<Form12>();
     form.setWindowTitle(QString::fromStdString(RestrictedChartCaption(table.FilePath)));
     DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), table);

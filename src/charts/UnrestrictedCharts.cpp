@@ -1,8 +1,10 @@
 #include "UnrestrictedCharts.h"
 
-#include "core/ChartCaptions.h"
 #include "ChartSurface.h"
 #include "Form2.h"
+
+#include "core/ChartCaptions.h"
+#include "core/MaterialRecords.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -118,7 +120,7 @@ const ChartDescription& CsdaRangeChart()
 
 void DrawUnrestrictedCharts()
 {
-    const MaterialTable& table = SharedMaterialTable();
+    const MaterialTable& table = SharedMaterialRecords().table();
     Form2* form = &Window<Form2>();
     drawStoppingPowerChart(*form, table);
     ProcessPendingEvents();

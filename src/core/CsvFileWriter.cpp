@@ -59,11 +59,11 @@ std::error_code writeAndClose(std::FILE* file, const std::string& text)
 
 }  // namespace
 
-std::optional<std::string> CheckCsvFileName(const std::string& name)
+Result<void> CheckCsvFileName(const std::string& name)
 {
     if (name.find_first_of(std::string("/\\\0", 3)) != std::string::npos)
-        return "\"" + name + "\" is not a file name: it must not contain / or \\.";
-    return std::nullopt;
+        return Result<void>::failure("\"" + name + "\" is not a file name: it must not contain / or \\.");
+    return Result<void>::success();
 }
 
 std::filesystem::path CsvFilePath(const std::filesystem::path& folder, const std::string& name)
@@ -71,30 +71,29 @@ std::filesystem::path CsvFilePath(const std::filesystem::path& folder, const std
     return folder / (name + ".csv");
 }
 
-std::optional<std::string> ReplaceFileContents(const std::filesystem::path& target, const std::string& text)
+Result<void> ReplaceFileContents(const std::filesystem::path& target, const std::string& text)
 {
     std::filesystem::path temporary;
     std::error_code error;
     std::FILE* file = createTemporaryFile(target.parent_path(), temporary, error);
     if (!file)
-        return cannotWrite(target, error);
+        return Result<void>::failure(cannotWrite(target, error));
 
     error = writeAndClose(file, text);
     if (!error)
         std::filesystem::rename(temporary, target, error);
     if (!error)
-        return std::nullopt;
+        return Result<void>::success();
 
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
-    return isNameError(error) ? nameRefused(target, error) : cannotWrite(target, error);
+    return Result<void>::failure(isNameError(error) ? nameRefused(target, error) : cannotWrite(target, error));
 }
 
-std::optional<std::string> SaveCsvFile(const std::filesystem::path& folder, const std::string& name,
-                                       const std::string& text)
+Result<void> SaveCsvFile(const std::filesystem::path& folder, const std::string& name, const std::string& text)
 {
-    if (std::optional<std::string> refusal = CheckCsvFileName(name))
-        return refusal;
+    if (Result<void> named = CheckCsvFileName(name); !named.ok())
+        return named;
     return ReplaceFileContents(CsvFilePath(folder, name), text);
 }
 

@@ -16,12 +16,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-DataFileReader DataFileReader::open(const std::string& nativePath)
+DataFileReader DataFileReader::open(const std::filesystem::path& path)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(nativePath, ec))
+    if (std::filesystem::is_directory(path, ec))
         throw DataFileError("it is a folder, not a file", 0);
-    std::ifstream in(nativePath, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         throw DataFileError("the file cannot be opened", 0);
     std::string content;
@@ -164,14 +164,13 @@ std::optional<double> ParseDataNumber(std::string_view token)
     return value;
 }
 
-std::string NativePath(const std::string& displayPath)
+std::string DescribeReadFailure(const std::string& displayPath, const DataFileError& error)
 {
-    std::string path = displayPath;
-    const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
-    for (char& c : path)
-        if (c == '\\')
-            c = separator;
-    return path;
+    std::string text = "The file " + displayPath + " cannot be used: ";
+    if (error.line() > 0)
+        text += "line " + std::to_string(error.line()) + ": ";
+    text += error.what();
+    return text + ".";
 }
 
 }  // namespace esp

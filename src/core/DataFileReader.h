@@ -6,6 +6,7 @@
 // broken.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,7 @@ public:
     explicit DataFileReader(std::string content) : text_(std::move(content)) {}
 
     // Reads the whole file in one pass and closes it again.
-    static DataFileReader open(const std::string& nativePath);
+    static DataFileReader open(const std::filesystem::path& path);
 
     std::string readLine();
     void skipLines(int count);
@@ -57,7 +58,7 @@ private:
 // Anything else (words, "nan", "inf", "1.0.0", out-of-range values) is empty.
 std::optional<double> ParseDataNumber(std::string_view token);
 
-// "STP\Iron.stp" -> "STP/Iron.stp" on platforms whose separator is "/".
-std::string NativePath(const std::string& displayPath);
+// "The file STP\Iron.stp cannot be used: line 12: ..." for the message box.
+std::string DescribeReadFailure(const std::string& displayPath, const DataFileError& error);
 
 }  // namespace esp

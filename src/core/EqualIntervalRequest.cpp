@@ -1,7 +1,6 @@
 #include "EqualIntervalRequest.h"
 
 #include "EqualIntervalTable.h"
-
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -34,31 +33,31 @@ bool withinDoubles(const EqualIntervalRequest& request)
 
 }  // namespace
 
-RequestReading ReadEqualIntervalRequest(const EqualIntervalFields& fields)
+Result<EqualIntervalRequest> ReadEqualIntervalRequest(const EqualIntervalFields& fields)
 {
     if (fields.start.empty() || fields.end.empty() || fields.interval.empty())
-        return {std::nullopt, MissingFieldMessage};
+        return Result<EqualIntervalRequest>::failure(MissingFieldMessage);
 
     EqualIntervalRequest request;
     request.S = 1000 * ReadTypedNumber(fields.start);
     request.T = 1000 * ReadTypedNumber(fields.end);
     request.D = 1000 * ReadTypedNumber(fields.interval);
     if (request.D == 0)
-        return {std::nullopt, "The energy interval must not be 0."};
+        return Result<EqualIntervalRequest>::failure("The energy interval must not be 0.");
 
     const double quotient = (request.T - request.S) / request.D;
     request.n = lastRowOf(quotient);
     if (!withinDoubles(request))
-        return {std::nullopt, "These energies are too large to be tabulated."};
+        return Result<EqualIntervalRequest>::failure("These energies are too large to be tabulated.");
     if (std::floor(quotient) > MaxIntervals)
         request.reachedEnd = FormatGeneral((request.S + request.D * MaxIntervals) / 1000);
-    return {request, {}};
+    return Result<EqualIntervalRequest>::success(request);
 }
 
-std::optional<std::string> CheckRowEnergies(const EqualIntervalRequest& request, double lastEnergy)
+Result<void> CheckRowEnergies(const EqualIntervalRequest& request, double lastEnergy)
 {
     if (request.n < 0)
-        return std::nullopt;
+        return Result<void>::success();
     // The energies change monotonically with the row, so the first and the
     // last row bound them all.
     const double first = EqualIntervalEnergy(request.S, request.D, 0);
@@ -66,11 +65,13 @@ std::optional<std::string> CheckRowEnergies(const EqualIntervalRequest& request,
     const double lowest = std::min(first, last);
     const double highest = std::max(first, last);
     if (!(lowest > 0))
-        return "The table would reach " + FormatGeneral(lowest) + " MeV: every energy must be above 0 MeV.";
+        return Result<void>::failure("The table would reach " + FormatGeneral(lowest)
+                                     + " MeV: every energy must be above 0 MeV.");
     if (!(highest <= lastEnergy))
-        return "The table would reach " + FormatGeneral(highest) + " MeV, above the last tabulated energy of "
-               + FormatGeneral(lastEnergy) + " MeV.";
-    return std::nullopt;
+        return Result<void>::failure("The table would reach " + FormatGeneral(highest)
+                                     + " MeV, above the last tabulated energy of " + FormatGeneral(lastEnergy)
+                                     + " MeV.");
+    return Result<void>::success();
 }
 
 }  // namespace esp

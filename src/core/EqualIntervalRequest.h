@@ -3,6 +3,8 @@
 // so that decimal steps such as 0.1 MeV count exactly, and the row count they
 // ask for.
 
+#include "Result.h"
+
 #include <optional>
 #include <string>
 
@@ -27,17 +29,12 @@ struct EqualIntervalRequest {
     std::optional<std::string> reachedEnd;
 };
 
-struct RequestReading {
-    std::optional<EqualIntervalRequest> request;
-    std::string message;  // why there is no request
-};
-
 // n = floor((T - S) / D), limited to MaxIntervals. Refuses an empty field, an
 // interval that reads as 0, and energies too large to step through in keV.
-RequestReading ReadEqualIntervalRequest(const EqualIntervalFields& fields);
+Result<EqualIntervalRequest> ReadEqualIntervalRequest(const EqualIntervalFields& fields);
 
 // Refuses rows whose energy is not above 0 or lies above lastEnergy (MeV),
 // where a logarithm or the table's bracket would not exist.
-std::optional<std::string> CheckRowEnergies(const EqualIntervalRequest& request, double lastEnergy);
+Result<void> CheckRowEnergies(const EqualIntervalRequest& request, double lastEnergy);
 
 }  // namespace esp

@@ -34,15 +34,15 @@ std::string CsvHeader(EqualIntervalSource source)
     return source == EqualIntervalSource::Unrestricted ? "MeV, Collision, Radiate" : "MeV, Unrestricted, Restricted";
 }
 
-std::optional<std::string> CheckTableSource(const MaterialTable& material, EqualIntervalSource source)
+Result<void> CheckTableSource(const MaterialTable& material, EqualIntervalSource source)
 {
     if (material.Owner == ownerOf(source))
-        return std::nullopt;
+        return Result<void>::success();
     const std::string load = "Pick a material in " + calculatorOf(source) + " and press OK first.";
     if (material.Owner == TableOwner::None)
-        return "No material has been loaded. " + load;
-    return "The other calculator has loaded a material since, so no " + kindOf(source) + " table is loaded now. "
-           + load;
+        return Result<void>::failure("No material has been loaded. " + load);
+    return Result<void>::failure("The other calculator has loaded a material since, so no " + kindOf(source)
+                                 + " table is loaded now. " + load);
 }
 
 std::optional<int> BuildFromSource(EqualIntervalSource source, const MaterialTable& material,
@@ -55,21 +55,22 @@ std::optional<int> BuildFromSource(EqualIntervalSource source, const MaterialTab
                                    material.RestrictedStp);
 }
 
-PreparedTable PrepareEqualIntervalTable(EqualIntervalSource source, const EqualIntervalFields& fields,
-                                        const MaterialTable& material, EqualIntervalTable& out)
+Result<EqualIntervalRequest> PrepareEqualIntervalTable(EqualIntervalSource source, const EqualIntervalFields& fields,
+                                                       const MaterialTable& material, EqualIntervalTable& out)
 {
-    RequestReading reading = ReadEqualIntervalRequest(fields);
-    if (!reading.request)
-        return {std::nullopt, reading.message};
-    if (std::optional<std::string> refusal = CheckTableSource(material, source))
-        return {std::nullopt, *refusal};
-    const EqualIntervalRequest& request = *reading.request;
-    if (std::optional<std::string> refusal = CheckRowEnergies(request, material.Energy[lastRowOf(source)]))
-        return {std::nullopt, *refusal};
-    if (std::optional<int> row = BuildFromSource(source, material, request, out))
-        return {std::nullopt, "The loaded table has no positive value to interpolate at "
-                                  + FormatGeneral(EqualIntervalEnergy(request.S, request.D, *row)) + " MeV."};
-    return {request, {}};
+    using Prepared = Result<EqualIntervalRequest>;
+    const Prepared reading = ReadEqualIntervalRequest(fields);
+    if (!reading.ok())
+        return reading;
+    if (const Result<void> loaded = CheckTableSource(material, source); !loaded.ok())
+        return PassFailure<EqualIntervalRequest>(loaded);
+    const EqualIntervalRequest& request = reading.value();
+    if (const Result<void> energies = CheckRowEnergies(request, material.Energy[lastRowOf(source)]); !energies.ok())
+        return PassFailure<EqualIntervalRequest>(energies);
+    if (const std::optional<int> row = BuildFromSource(source, material, request, out))
+        return Prepared::failure("The loaded table has no positive value to interpolate at "
+                                 + FormatGeneral(EqualIntervalEnergy(request.S, request.D, *row)) + " MeV.");
+    return reading;
 }
 
 }  // namespace esp

@@ -6,7 +6,6 @@
 
 #include "EqualIntervalRequest.h"
 #include "EqualIntervalTable.h"
-
 #include "MaterialTable.h"
 
 #include <optional>
@@ -21,21 +20,17 @@ std::string CsvHeader(EqualIntervalSource source);
 
 // Refuses when the shared columns were not written by a load of the source's
 // kind: nothing was loaded, or the other calculator loaded a material since.
-std::optional<std::string> CheckTableSource(const MaterialTable& material, EqualIntervalSource source);
+Result<void> CheckTableSource(const MaterialTable& material, EqualIntervalSource source);
 
-// Fills rows 0..n of `out` from the source's two columns.
+// Fills rows 0..n of `out` from the source's two columns; the first row it
+// cannot form, if any (see BuildEqualIntervalTable).
 std::optional<int> BuildFromSource(EqualIntervalSource source, const MaterialTable& material,
                                    const EqualIntervalRequest& request, EqualIntervalTable& out);
-
-struct PreparedTable {
-    std::optional<EqualIntervalRequest> request;  // set when rows 0..n of the table are filled
-    std::string message;                          // otherwise the warning for the user
-};
 
 // What Calculation and Save share: read the fields, check them and the table,
 // and build the rows. On a refusal `out` may hold partial rows; no command
 // reads rows it did not fill.
-PreparedTable PrepareEqualIntervalTable(EqualIntervalSource source, const EqualIntervalFields& fields,
-                                        const MaterialTable& material, EqualIntervalTable& out);
+Result<EqualIntervalRequest> PrepareEqualIntervalTable(EqualIntervalSource source, const EqualIntervalFields& fields,
+                                                       const MaterialTable& material, EqualIntervalTable& out);
 
 }  // namespace esp

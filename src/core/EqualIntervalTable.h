@@ -19,9 +19,6 @@ struct EqualIntervalTable {
     FixedArray<Row, 0, MaxIntervals> Rows;
 };
 
-// The one table every equal-interval command rebuilds before it reads it.
-EqualIntervalTable& SharedEqualIntervalTable();
-
 // The energy of row r in MeV, from the start S and the interval D in keV.
 inline double EqualIntervalEnergy(double S, double D, int r) { return 0.001 * (S + D * r); }
 

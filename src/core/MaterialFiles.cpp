@@ -11,6 +11,7 @@ namespace esp {
 namespace {
 
 struct UnrestrictedRows {
+    std::string dataSet;
     double density = 0;
     double meanExcitationEnergy = 0;
     TableColumn energy, collision, radiative, total, range, yield;
@@ -19,10 +20,12 @@ struct UnrestrictedRows {
 UnrestrictedRows readUnrestrictedFile(DataFileReader& reader)
 {
     UnrestrictedRows rows;
-    reader.skipLines(3);
+    reader.skipLines(DataSetLine - 1);
+    rows.dataSet = DataSetNamedIn(reader.readLine());
+    reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
     rows.density = reader.readNumber();
     rows.meanExcitationEnergy = reader.readNumber();
-    reader.skipLines(6);
+    reader.skipLines(UnrestrictedLayout::LinesAfterDensity);
     for (int r = 1; r <= TableRows; ++r) {
         rows.energy[r] = reader.readNumber();
         rows.collision[r] = reader.readNumber();
@@ -42,7 +45,7 @@ UnrestrictedRows readUnrestrictedFile(DataFileReader& reader)
 
 std::string MaterialNameFromTitle(const std::string& title)
 {
-    const std::size_t found = title.find(TitleMarker);
+    const std::size_t found = title.find(UnrestrictedLayout::TitleMarker);
     const long p = found == std::string::npos ? 0 : static_cast<long>(found) + 1;
     const long n = static_cast<long>(title.size()) - (p + 12);
     if (n <= 0)
@@ -50,35 +53,39 @@ std::string MaterialNameFromTitle(const std::string& title)
     return title.substr(title.size() - static_cast<std::size_t>(n));
 }
 
-LoadOutcome ReadMaterialHeader(MaterialTable& table, const std::string& folder, const std::string& fileName)
+Result<void> ReadMaterialHeader(MaterialTable& table, const LibraryFile& file)
 {
-    const std::string path = folder + "\\" + fileName;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(path));
+        DataFileReader reader = DataFileReader::open(file.path());
         const std::string title = reader.readLine();
-        reader.skipLines(2);
+        const std::string dataSet = DataSetNamedIn(reader.readLine());
+        reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
         const double density = reader.readNumber();
         const double meanExcitationEnergy = reader.readNumber();
-        table.FilePath = path;
+        SetPickedFile(table, file);
         table.MaterialName = MaterialNameFromTitle(title);
+        table.Origin = {dataSet, 0};
         table.Density = density;
         table.MeanExcitationEnergy = meanExcitationEnergy;
-        return LoadOutcome::success();
+        return Result<void>::success();
     } catch (const DataFileError& error) {
-        return LoadOutcome::failure(DescribeReadFailure(path, error));
+        return Result<void>::failure(DescribeReadFailure(file.displayPath(), error));
     }
 }
 
-LoadOutcome LoadUnrestrictedTable(MaterialTable& table, const std::function<void()>& processPendingEvents)
+Result<LoadNumber> LoadUnrestrictedTable(MaterialTable& table, const std::function<void()>& processPendingEvents)
 {
+    if (!table.PickedFile)
+        return Result<LoadNumber>::failure("No file is picked.");
     UnrestrictedRows rows;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(table.FilePath));
+        DataFileReader reader = DataFileReader::open(table.PickedFile->path());
         rows = readUnrestrictedFile(reader);
     } catch (const DataFileError& error) {
-        return LoadOutcome::failure(DescribeReadFailure(table.FilePath, error));
+        return Result<LoadNumber>::failure(DescribeReadFailure(table.FilePath, error));
     }
 
+    table.Origin = {rows.dataSet, 0};
     table.Density = rows.density;
     table.MeanExcitationEnergy = rows.meanExcitationEnergy;
     table.Energy = rows.energy;
@@ -88,14 +95,14 @@ LoadOutcome LoadUnrestrictedTable(MaterialTable& table, const std::function<void
     table.CsdaRange = rows.range;
     table.RadiationYield = rows.yield;
     table.Owner = TableOwner::Unrestricted;
-    ++table.LoadCount;
+    const LoadNumber number = ++table.LoadCount;
 
     if (processPendingEvents)
         processPendingEvents();
 
     for (int r = 1; r <= TableRows; ++r)
         table.ListLines[r] = UnrestrictedListLine(table, r);
-    return LoadOutcome::success();
+    return Result<LoadNumber>::success(number);
 }
 
 std::string UnrestrictedListLine(const MaterialTable& table, int row)

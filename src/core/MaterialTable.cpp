@@ -2,16 +2,10 @@
 
 namespace esp {
 
-MaterialTable& SharedMaterialTable()
+void SetPickedFile(MaterialTable& table, const std::optional<LibraryFile>& file)
 {
-    static MaterialTable table;
-    return table;
-}
-
-AirReference& SharedAirReference()
-{
-    static AirReference air;
-    return air;
+    table.PickedFile = file;
+    table.FilePath = file ? file->displayPath() : std::string();
 }
 
 }  // namespace esp

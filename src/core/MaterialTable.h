@@ -1,30 +1,36 @@
 #pragma once
-// The one record of the material loaded last, shared by every window, and the
-// air reference the restricted calculator divides by.
+// The record of the material loaded last, and the air reference the restricted
+// tables are divided by. The program keeps one of each, owned by
+// MaterialRecords (MaterialRecords.h); the loaders fill records of their own,
+// so each can be tested alone.
 
 #include "FixedArray.h"
+#include "LibraryFile.h"
+#include "LibraryLayout.h"
+#include "TableOrigin.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace esp {
 
-constexpr int TableRows = 97;       // rows of an unrestricted file
-constexpr int ShortRows = 16;       // leading rows without csda range and radiation yield
-constexpr int TableCapacity = 98;   // slots 0..97, slot 0 never used
-constexpr int RestrictedRows = 81;  // rows of a restricted file
-constexpr int RestrictedCapacity = 82;
-
-using TableColumn = FixedArray<double, 0, TableRows>;
+using TableColumn = FixedArray<double, 0, TableRows>;  // row r at index r, index 0 unused
 using RestrictedColumn = FixedArray<double, 0, RestrictedRows>;
 
 // Which kind of load wrote rows 1..81 of Energy and CollisionStp last. Windows
 // use it to refuse work that would mix the columns of two materials.
 enum class TableOwner { None, Unrestricted, Restricted };
 
+// Every completed load of either kind gets the next number; a window keeps the
+// number of the load it listed, to notice when another load replaced it.
+using LoadNumber = std::uint64_t;
+
 struct MaterialTable {
-    std::string FilePath;  // as shown to the user, e.g. "STP\Iron.stp"; empty: nothing picked
+    std::optional<LibraryFile> PickedFile;  // empty: nothing picked
+    std::string FilePath;                   // the picked file as shown, e.g. "STP\Iron.stp"; empty: nothing picked
     std::string MaterialName;
+    TableOrigin Origin;  // of the file read last, header or table
     double Density = 0;
     double MeanExcitationEnergy = 0;
 
@@ -42,17 +48,17 @@ struct MaterialTable {
     bool CompoundSelected = false;
 
     TableOwner Owner = TableOwner::None;
-    std::uint64_t LoadCount = 0;  // increases with every completed load of either kind
+    LoadNumber LoadCount = 0;  // the number of the last completed load
 };
+
+// Picking a file sets both forms of it at once; an empty pick clears both.
+void SetPickedFile(MaterialTable& table, const std::optional<LibraryFile>& file);
 
 struct AirReference {
     RestrictedColumn Value;   // restricted collision stopping power of air, rows 1..81
     RestrictedColumn Energy;  // kept to check that a material shares the air grid
+    TableOrigin Origin;
     bool Loaded = false;
 };
-
-// The process-wide instances.
-MaterialTable& SharedMaterialTable();
-AirReference& SharedAirReference();
 
 }  // namespace esp

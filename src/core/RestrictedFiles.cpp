@@ -2,17 +2,15 @@
 
 #include "DataFileReader.h"
 #include "FileChecks.h"
+#include "NumberFormat.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <optional>
 
 namespace esp {
 
 namespace {
-
-constexpr int ElementHeaderLines = 9;
-constexpr int CompoundHeaderLines = 4;
 
 struct RestrictedRowsRead {
     RestrictedColumn energy, collision, restricted;
@@ -30,6 +28,37 @@ RestrictedRowsRead readRestrictedRows(DataFileReader& reader)
     return rows;
 }
 
+// The header lines of a restricted file, and what they say of its origin.
+TableOrigin readRestrictedHeader(DataFileReader& reader, const RestrictedLayout& layout)
+{
+    TableOrigin origin;
+    for (int line = 1; line <= layout.headerLines; ++line) {
+        const std::string text = reader.readLine();
+        if (line == DataSetLine)
+            origin.dataSet = DataSetNamedIn(text);
+        if (line == layout.descriptionLine)
+            origin.cutoffKeV = CutoffNamedIn(text).value_or(DefaultCutoffKeV);
+    }
+    return origin;
+}
+
+bool sameCutoff(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(a, b); }
+
+// Why a material's ratio to air cannot be formed although both tables were
+// read: another data set or another cut-off; empty when the two compare.
+std::string incomparableWithAir(const TableOrigin& material, const AirReference& air, const std::string& materialPath)
+{
+    const std::string airPath = AirReferenceFile({}).displayPath();
+    if (material.dataSet != air.Origin.dataSet)
+        return "The ratio to air is not formed: " + materialPath + " comes from " + material.dataSetInWords() + ", "
+               + airPath + " from " + air.Origin.dataSetInWords() + ".";
+    if (!sameCutoff(material.cutoffKeV, air.Origin.cutoffKeV))
+        return "The ratio to air is not formed: " + materialPath + " is for a cut-off of "
+               + FormatGeneral(material.cutoffKeV) + " keV, " + airPath + " for a cut-off of "
+               + FormatGeneral(air.Origin.cutoffKeV) + " keV.";
+    return {};
+}
+
 // Two energies of one grid written with six significant digits agree far
 // better than this.
 bool sameGrid(const RestrictedColumn& a, const RestrictedColumn& b)
@@ -42,71 +71,70 @@ bool sameGrid(const RestrictedColumn& a, const RestrictedColumn& b)
 
 }  // namespace
 
-LoadOutcome LoadAirReference(AirReference& air)
+Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& library)
 {
     air.Loaded = false;
+    const LibraryFile file = AirReferenceFile(library);
+    TableOrigin origin;
     RestrictedRowsRead rows;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(AirReferencePath));
-        reader.skipLines(CompoundHeaderLines);
+        DataFileReader reader = DataFileReader::open(file.path());
+        origin = readRestrictedHeader(reader, RestrictedCompoundLayout);
         rows = readRestrictedRows(reader);
     } catch (const DataFileError& error) {
-        return LoadOutcome::failure(DescribeReadFailure(AirReferencePath, error)
-                                    + " The ratio to air is not available.");
+        return Result<void>::failure(DescribeReadFailure(file.displayPath(), error)
+                                     + " The ratio to air is not available.");
     }
     for (int i = 1; i <= RestrictedRows; ++i)
         if (!(rows.restricted[i] > 0))
-            return LoadOutcome::failure("The file " + std::string(AirReferencePath) + " cannot be used: row "
-                                        + std::to_string(i)
-                                        + " holds a restricted stopping power that is not positive."
-                                          " The ratio to air is not available.");
+            return Result<void>::failure("The file " + file.displayPath() + " cannot be used: row " + std::to_string(i)
+                                         + " holds a restricted stopping power that is not positive."
+                                           " The ratio to air is not available.");
     air.Value = rows.restricted;
     air.Energy = rows.energy;
+    air.Origin = origin;
     air.Loaded = true;
-    return LoadOutcome::success();
+    return Result<void>::success();
 }
 
-std::optional<std::string> ReadDescriptionLine(const std::string& displayPath, int lineNumber)
+Result<std::string> ReadLineOf(const LibraryFile& file, int lineNumber)
 {
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(displayPath));
+        DataFileReader reader = DataFileReader::open(file.path());
         reader.skipLines(lineNumber - 1);
-        return reader.readLine();
-    } catch (const DataFileError&) {
-        return std::nullopt;
+        return Result<std::string>::success(reader.readLine());
+    } catch (const DataFileError& error) {
+        return Result<std::string>::failure(DescribeReadFailure(file.displayPath(), error));
     }
 }
 
-bool UsesElementLayout(const std::string& displayPath)
+Result<std::string> ReadDescriptionLine(const LibraryFile& file)
 {
-    if (displayPath.size() < 3)
-        return false;
-    std::string extension = displayPath.substr(displayPath.size() - 3);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension == "rst";
+    return ReadLineOf(file, RestrictedLayoutOf(file).descriptionLine);
 }
 
-RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReference& air)
+Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirReference& air)
 {
-    RestrictedLoadOutcome outcome;
-    outcome.elementLayout = UsesElementLayout(table.FilePath);
+    if (!table.PickedFile)
+        return Result<RestrictedLoad>::failure("No file is picked.");
+    const RestrictedLayout& layout = RestrictedLayoutOf(*table.PickedFile);
+    RestrictedLoad load;
+    load.elementLayout = &layout == &RestrictedElementLayout;
+    TableOrigin origin;
     RestrictedRowsRead rows;
     std::optional<std::string> elementName;
     try {
-        DataFileReader reader = DataFileReader::open(NativePath(table.FilePath));
-        reader.skipLines(outcome.elementLayout ? ElementHeaderLines : CompoundHeaderLines);
+        DataFileReader reader = DataFileReader::open(table.PickedFile->path());
+        origin = readRestrictedHeader(reader, layout);
         rows = readRestrictedRows(reader);
         // The trailing fields are optional: a file may end right after its last row.
-        if (outcome.elementLayout && !reader.atEnd()) {
+        if (layout.trailingName && !reader.atEnd()) {
             reader.readField();
             if (!reader.atEnd())
                 elementName = reader.readField();
         }
     } catch (const DataFileError& error) {
-        outcome.ok = false;
-        outcome.message = DescribeReadFailure(table.FilePath, error);
-        return outcome;
+        return Result<RestrictedLoad>::failure(DescribeReadFailure(table.FilePath, error));
     }
 
     for (int i = 1; i <= RestrictedRows; ++i) {
@@ -114,32 +142,43 @@ RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReferen
         table.CollisionStp[i] = rows.collision[i];
     }
     table.RestrictedStp = rows.restricted;
+    table.Origin = origin;
     if (elementName)
         table.MaterialName = *elementName;
 
+    const std::string incomparable = air.Loaded ? incomparableWithAir(origin, air, table.FilePath) : std::string();
     const bool onAirGrid = air.Loaded && sameGrid(rows.energy, air.Energy);
+    const bool comparable = onAirGrid && incomparable.empty();
     RestrictedColumn ratio;
     int overflowRow = 0;  // a value so large that its ratio to air is no number
-    for (int i = 1; onAirGrid && i <= RestrictedRows; ++i) {
+    for (int i = 1; comparable && i <= RestrictedRows; ++i) {
         ratio[i] = rows.restricted[i] / air.Value[i];
         if (!std::isfinite(ratio[i]) && overflowRow == 0)
             overflowRow = i;
     }
-    table.MedAirRatioAvailable = onAirGrid && overflowRow == 0;
+    table.MedAirRatioAvailable = comparable && overflowRow == 0;
     table.MedAirRatio = table.MedAirRatioAvailable ? ratio : RestrictedColumn{};
+    std::string warning;
     if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
-        if (overflowRow != 0)
-            outcome.message = "The restricted stopping power in row " + std::to_string(overflowRow) + " of "
-                              + table.FilePath
-                              + " is too large to be divided by that of air: the ratio to air"
-                                " is not available.";
+        if (!onAirGrid)
+            warning = "The energies of " + table.FilePath + " differ from those of "
+                      + AirReferenceFile({}).displayPath() + ": the ratio to air is not available.";
+        else if (!incomparable.empty())
+            warning = incomparable;
         else
-            outcome.message = "The energies of " + table.FilePath + " differ from those of "
-                              + std::string(AirReferencePath) + ": the ratio to air is not available.";
+            warning = "The restricted stopping power in row " + std::to_string(overflowRow) + " of " + table.FilePath
+                      + " is too large to be divided by that of air: the ratio to air is not available.";
     }
     table.Owner = TableOwner::Restricted;
-    ++table.LoadCount;
-    return outcome;
+    load.number = ++table.LoadCount;
+    return Result<RestrictedLoad>::success(load, warning);
+}
+
+std::string RestrictedListLine(const MaterialTable& table, int row)
+{
+    return FormatNumber(table.Energy[row], NumberPattern::Sci3Blank1)
+           + FormatNumber(table.CollisionStp[row], NumberPattern::Sci3Blank3)
+           + FormatNumber(table.RestrictedStp[row], NumberPattern::Sci3Blank3);
 }
 
 }  // namespace esp

@@ -1,36 +1,40 @@
 #pragma once
-// Reading the restricted tables (folders RST and RSC, cut-off 10 keV) and the
-// air reference RSC\Air.rsc, and forming the ratio to air row by row.
+// Reading the restricted tables (folders RST and RSC) and the air reference
+// RSC\Air.rsc, and forming the ratio to air row by row.
 
-#include "LoadOutcome.h"
 #include "MaterialTable.h"
+#include "Result.h"
 
-#include <optional>
+#include <filesystem>
 #include <string>
 
 namespace esp {
 
-inline constexpr char AirReferencePath[] = "RSC\\Air.rsc";
-
 // Reads rows 1..81 of the air file's restricted column. On failure, or when an
 // air value is not positive, the reference is marked as not loaded and the
-// outcome says why.
-LoadOutcome LoadAirReference(AirReference& air);
+// failure says why.
+Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& library);
 
-// Line `lineNumber` (from 1) of a file, or empty when the file has no such line.
-std::optional<std::string> ReadDescriptionLine(const std::string& displayPath, int lineNumber);
+// The description line of a restricted file: the line its layout names.
+Result<std::string> ReadDescriptionLine(const LibraryFile& file);
 
-// True when the path's extension selects the element layout ("rst", any case).
-bool UsesElementLayout(const std::string& displayPath);
+// Line `lineNumber` (from 1) of a file.
+Result<std::string> ReadLineOf(const LibraryFile& file, int lineNumber);
 
-struct RestrictedLoadOutcome : LoadOutcome {
+// What a restricted load did besides filling the table.
+struct RestrictedLoad {
+    LoadNumber number = 0;
     bool elementLayout = false;
 };
 
-// Loads the file named by FilePath into rows 1..81 of Energy, CollisionStp and
+// Loads the picked file into rows 1..81 of Energy, CollisionStp and
 // RestrictedStp and forms MedAirRatio. On failure nothing changes. Without a
 // loaded air reference, or on another energy grid than air's, the table loads
-// but the ratio is marked unavailable and the outcome carries a warning.
-RestrictedLoadOutcome LoadRestrictedTable(MaterialTable& table, const AirReference& air);
+// but the ratio is marked unavailable, and for a compound the success carries
+// a warning.
+Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirReference& air);
+
+// " 1.000E-02   1.975E+01   1.975E+01" for row i.
+std::string RestrictedListLine(const MaterialTable& table, int row);
 
 }  // namespace esp

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -48,18 +50,18 @@ private:
     void changeFolder(const QString& folder);
     void pickFile(const QString& fileName);
 
-    // The fields read, checked and built into the shared table; a refusal is
-    // shown as a warning and gives nothing.
-    std::optional<EqualIntervalRequest> prepareTable();
+    // The fields read, checked and built into this window's table.
+    Result<EqualIntervalRequest> prepareTable();
     void showEndReached(const EqualIntervalRequest& request);
     void warn(const std::string& message);
 
-    void addLabel(const LabelDesign& label);
     void placeControls();
     void widenListToShowWholeLines();
     void placeWindow();
 
     EqualIntervalDesign design_;
+    // Rebuilt by every command before it is read.
+    std::unique_ptr<EqualIntervalTable> table_ = std::make_unique<EqualIntervalTable>();
 };
 
 }  // namespace esp

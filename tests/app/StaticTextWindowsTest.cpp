@@ -1,9 +1,9 @@
 // The data reference and the glossary: their frames, every text with its font,
 // colour and place, the bullets, and the Close button.
 
-#include "toolkit/Fonts.h"
 #include "app/Form3.h"
 #include "app/Form4.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 

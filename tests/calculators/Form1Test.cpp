@@ -1,24 +1,20 @@
 // The unrestricted calculator driven through its real controls, from the main
 // menu to Exit.
 
-#include "support/WindowTestSupport.h"
-
-#include "support/ChartTestSupport.h"
-
 #include "calculators/Form1.h"
-#include "app/Navigation.h"
-#include "core/ChartMapping.h"
-#include "charts/Form2.h"
-#include "charts/MarkerLine.h"
-#include "core/EnergyLookup.h"
-#include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
-#include "toolkit/Fonts.h"
+
 #include "app/Form4.h"
 #include "app/Form6.h"
-#include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
+#include "charts/Form2.h"
+#include "charts/MarkerLine.h"
+#include "core/ChartMapping.h"
+#include "core/EnergyLookup.h"
+#include "core/MaterialRecords.h"
+#include "core/NumberFormat.h"
+#include "support/ChartTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "tables/Form5.h"
+#include "toolkit/Fonts.h"
 
 #include <cmath>
 
@@ -79,7 +75,7 @@ private slots:
         QVERIFY(!charts->Line1->isVisible());
 
         TypeAndEnter(form.Text3, QStringLiteral("5"));
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         const EnergyLookupResult at5 = LookupEnergy(table, 5.0);
         QCOMPARE(form.Text3->text(), QStringLiteral("5.000E+00"));
         QCOMPARE(form.Text7->text(), sci3(*at5.CollisionStp));
@@ -106,7 +102,7 @@ private slots:
     {
         Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
         Form2& charts = Window<Form2>();
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
 
         ClickListLine(form.List1, 16);  // row 17, the first with range data
         QCOMPARE(form.Text3->text(), QStringLiteral("1.000E-02"));
@@ -193,14 +189,14 @@ private slots:
     void brokenFileIsReportedOnceAndKeepsTheListedTable()
     {
         Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
-        const TableColumn before = SharedMaterialTable().CollisionStp;
+        const TableColumn before = SharedMaterialRecords().table().CollisionStp;
         QVERIFY(ClickFile(form.File1, QStringLiteral("TextInNumber.stp")));
         Click(form.Command2);
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.last().text.contains(QStringLiteral("STP\\TextInNumber.stp")));
         QVERIFY(messages.last().text.contains(QStringLiteral("line 30")));
         QCOMPARE(form.List1->count(), TableRows);
-        QVERIFY(SharedMaterialTable().CollisionStp == before);
+        QVERIFY(SharedMaterialRecords().table().CollisionStp == before);
         TypeAndEnter(form.Text3, QStringLiteral("1"));  // the listed table still answers
         QCOMPARE(messages.size(), 1);
         QCOMPARE(form.Text3->text(), QStringLiteral("1.000E+00"));
@@ -224,7 +220,7 @@ private slots:
         QVERIFY(lastMessage().contains(QStringLiteral("STP\\HeaderOnly.stp")));
         QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));
         QVERIFY(form.File1->selectedItems().isEmpty());
-        QCOMPARE(SharedMaterialTable().FilePath, std::string("STP\\Testium.stp"));
+        QCOMPARE(SharedMaterialRecords().table().FilePath, std::string("STP\\Testium.stp"));
     }
 
     void reopeningFromTheMenuEmptiesTheWindow()
@@ -255,10 +251,10 @@ private slots:
     void restrictedLoadInBetweenIsRefused()
     {
         Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
-        MaterialTable& table = SharedMaterialTable();
-        QVERIFY(LoadAirReference(SharedAirReference()).ok);
-        table.FilePath = "RSC\\Water.rsc";
-        QVERIFY(LoadRestrictedTable(table, SharedAirReference()).ok);
+        MaterialRecords& records = SharedMaterialRecords();
+        QVERIFY(records.loadAirReference().ok());
+        records.pickRestricted(RestrictedCompoundFolder, "Water.rsc");
+        QVERIFY(records.loadRestricted().ok());
 
         TypeAndEnter(form.Text3, QStringLiteral("1"));
         QCOMPARE(messages.size(), 1);
@@ -282,7 +278,7 @@ private slots:
     void chartReadoutSelectsListRows()
     {
         Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         MovePointer(*Window<Form2>().Picture2, std::log(table.Energy[30]) + 6.909, 3.0);
         QCOMPARE(form.List1->currentRow(), 29);
         QCOMPARE(form.Text3->text(), sci3(table.Energy[30]));

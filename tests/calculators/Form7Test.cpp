@@ -1,17 +1,17 @@
 // The restricted calculator driven through its real controls.
 
-#include "support/WindowTestSupport.h"
-
 #include "calculators/Form7.h"
-#include "app/Navigation.h"
+
+#include "app/Form6.h"
 #include "charts/Form12.h"
 #include "charts/MarkerLine.h"
-#include "core/EnergyLookup.h"
+#include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/Fonts.h"
-#include "app/Form6.h"
 
 #include <QFile>
+
 #include <cmath>
 
 using namespace esp;
@@ -46,7 +46,7 @@ private slots:
         Form7& form = open();
         QVERIFY(form.isVisible());
         QVERIFY(!menu().isVisible());
-        QVERIFY(SharedAirReference().Loaded);
+        QVERIFY(SharedMaterialRecords().air().Loaded);
         QCOMPARE(form.windowTitle(), QStringLiteral("Mass Restricted Collision Stopping Powers"));
         QVERIFY(!form.Command3->isEnabled());
         QVERIFY(!form.Command5->isEnabled());
@@ -86,7 +86,7 @@ private slots:
     void compoundShowsRatioInRowsAndQueries()
     {
         Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         Form12& charts = Window<Form12>();
 
         ClickListLine(form.List1, 29);  // row 30
@@ -161,7 +161,7 @@ private slots:
     void exitAndReopenEmptiesTheWindowButKeepsTheTable()
     {
         Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
-        const RestrictedColumn restricted = SharedMaterialTable().RestrictedStp;
+        const RestrictedColumn restricted = SharedMaterialRecords().table().RestrictedStp;
         Click(form.Command1);
         QVERIFY(!form.isVisible());
         QVERIFY(!Window<Form12>().isVisible());
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(form.List1->count(), 0);
         for (QLineEdit* box : {form.Text1, form.Text2, form.Text3, form.Text4, form.Text7, form.Text8})
             QCOMPARE(box->text(), QString());
-        QVERIFY(SharedMaterialTable().RestrictedStp == restricted);
+        QVERIFY(SharedMaterialRecords().table().RestrictedStp == restricted);
         TypeAndEnter(form.Text3, QStringLiteral("1"));  // no table listed since the reset
         QVERIFY(lastMessage().contains(QStringLiteral("press OK")));
     }

@@ -2,6 +2,7 @@
 // clipping, overlays above the retained image, and pointer positions.
 
 #include "charts/ChartSurface.h"
+
 #include "charts/MarkerLine.h"
 #include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
@@ -209,7 +210,6 @@ private slots:
             {"vertical to the left edge", [&] { vertical->moveToX(0); }},
             {"horizontal far outside", [&] { horizontal->moveToY(-50); }},
             {"horizontal back near the bottom", [&] { horizontal->moveToY(0.05f); }},
-            {"one end moved", [&] { vertical->setY2(5); }},
             {"vertical hidden", [&] { vertical->hide(); }},
             {"all hidden", [&] { surface->hideMarkers(); }},
         };

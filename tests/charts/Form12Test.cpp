@@ -6,12 +6,14 @@
 // for Air, so Water's ratio to air is 1.2222 on every row.
 
 #include "charts/Form12.h"
-#include "support/ChartTestSupport.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"
 #include "charts/RestrictedCharts.h"
 #include "core/EnergyLookup.h"
+#include "core/MaterialRecords.h"
+#include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -97,7 +99,7 @@ private slots:
         QVERIFY(compound.Picture3->isHidden());
         QVERIFY(!IsEmptyChart(compound.Picture2->image()));
 
-        MarkRestrictedRow(compound, SharedMaterialTable(), 20);
+        MarkRestrictedRow(compound, SharedMaterialRecords().table(), 20);
         Form12& element = drawnWindow(Testium, false);
         QCOMPARE(&element, &compound);
         QVERIFY(element.Picture4->isHidden());
@@ -141,9 +143,10 @@ private slots:
     void restrictedCurveIsDrawnOverTheCollisionCurve()
     {
         QVERIFY(LoadRestrictedFixture(Testium, false));
-        MaterialTable& table = SharedMaterialTable();
-        for (int r = 1; r <= RestrictedRows; ++r)
-            table.RestrictedStp[r] = table.CollisionStp[r];
+        EditSharedTable([](MaterialTable& table) {
+            for (int r = 1; r <= RestrictedRows; ++r)
+                table.RestrictedStp[r] = table.CollisionStp[r];
+        });
         DrawRestrictedCharts();
         const ChartSurface& chart = *ExistingWindow<Form12>()->Picture1;
         QVERIFY(CountNear(chart, energyX(1), stpY(10), ChartColour::Red, 2) > 0);
@@ -207,7 +210,7 @@ private slots:
     void rowMarkersStandAtTheRowsValues()
     {
         Form12& form = drawnWindow(Water, true);
-        MarkRestrictedRow(form, SharedMaterialTable(), 33);  // 1 MeV: 10, 8.8, ratio 1.2222
+        MarkRestrictedRow(form, SharedMaterialRecords().table(), 33);  // 1 MeV: 10, 8.8, ratio 1.2222
         QCOMPARE(form.Line1->X1(), 4.606f);
         QCOMPARE(form.Line1->X2(), 4.606f);
         QVERIFY(qAbs(form.Line2->Y1() - 4.6055851f) < 1e-6f);
@@ -223,7 +226,7 @@ private slots:
     void ratioMarkersFollowTheLastPick()
     {
         Form12& form = drawnWindow(Water, true);
-        MaterialTable& table = SharedMaterialTable();
+        MaterialTable table = SharedMaterialRecords().table();
         MarkRestrictedRow(form, table, 33);
         // An element picked after the load leaves the ratio markers as they were.
         table.CompoundSelected = false;
@@ -245,7 +248,7 @@ private slots:
     void energyMarkersFollowTheQuery()
     {
         Form12& form = drawnWindow(Water, true);
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         MarkRestrictedEnergy(form, 1.25, LookupRestrictedEnergy(table, 1.25));
         QVERIFY(qAbs(form.Line1->X1() - 4.8291436f) < 1e-6f);
         QCOMPARE(form.Line4->X1(), form.Line1->X1());
@@ -288,11 +291,10 @@ private slots:
         QFETCH(int, position);
         QFETCH(bool, acts);
         Form12& form = drawnWindow(compound ? Water : Testium, compound);
-        MaterialTable& table = SharedMaterialTable();
         // Every marker shown first, the ratio markers at row 20.
-        table.CompoundSelected = true;
-        MarkRestrictedRow(form, table, 20);
-        table.CompoundSelected = compound;
+        EditSharedTable([](MaterialTable& table) { table.CompoundSelected = true; });
+        MarkRestrictedRow(form, SharedMaterialRecords().table(), 20);
+        EditSharedTable([&](MaterialTable& table) { table.CompoundSelected = compound; });
         const float ratioX = form.Line4->X1();
         const float ratioY = form.Line5->Y1();
         ChartSurface& chart = surface == 1 ? *form.Picture1 : *form.Picture2;
@@ -314,7 +316,8 @@ private slots:
         QCOMPARE(form.Line4->isVisible(), !acts || inside);
         QCOMPARE(form.Line5->isVisible(), !acts || inside);
         if (inside) {
-            const float rowX = static_cast<float>(std::log(table.Energy[position + 1]) + 4.606);
+            const float rowX =
+                static_cast<float>(std::log(SharedMaterialRecords().table().Energy[position + 1]) + 4.606);
             QCOMPARE(form.Line1->X1(), rowX);
             QCOMPARE(form.Line4->X1(), compound ? rowX : ratioX);
             if (!compound)
@@ -325,7 +328,7 @@ private slots:
 
     void closedWindowIsRecreatedHiddenByMarkerMoves()
     {
-        const auto moveMarkers = [](Form12& form) { MarkRestrictedRow(form, SharedMaterialTable(), 20); };
+        const auto moveMarkers = [](Form12& form) { MarkRestrictedRow(form, SharedMaterialRecords().table(), 20); };
         VerifyRecreatedHiddenThenDrawn<Form12>(drawnWindow(Water, true), moveMarkers, &DrawRestrictedCharts);
     }
 };

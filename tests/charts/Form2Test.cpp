@@ -5,12 +5,14 @@
 // 0.01, 0.1, 1, 10, 100 and 1000 MeV.
 
 #include "charts/Form2.h"
-#include "support/ChartTestSupport.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"
 #include "charts/UnrestrictedCharts.h"
 #include "core/EnergyLookup.h"
+#include "core/MaterialRecords.h"
+#include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -98,7 +100,7 @@ private slots:
     void redrawTitlesAndShowsTheWindowWithMarkersHidden()
     {
         Form2& form = Window<Form2>();
-        MarkUnrestrictedRow(form, SharedMaterialTable(), 30);
+        MarkUnrestrictedRow(form, SharedMaterialRecords().table(), 30);
         DrawUnrestrictedCharts();
         QCOMPARE(&form, ExistingWindow<Form2>());
         QVERIFY(form.isVisible());
@@ -189,14 +191,15 @@ private slots:
     {
         // Flat columns: collision above the frame, radiative through the
         // legend box, total with a zero at row 50.
-        MaterialTable& table = SharedMaterialTable();
-        for (int r = 1; r <= TableRows; ++r) {
-            table.Energy[r] = 0.001 * std::pow(10.0, (r - 1) / 16.0);
-            table.CollisionStp[r] = 1300;
-            table.RadiativeStp[r] = std::exp(12.4 - 3 * Ln10);
-            table.TotalStp[r] = std::exp(3.7 - 3 * Ln10);
-        }
-        table.TotalStp[50] = 0;
+        EditSharedTable([](MaterialTable& table) {
+            for (int r = 1; r <= TableRows; ++r) {
+                table.Energy[r] = 0.001 * std::pow(10.0, (r - 1) / 16.0);
+                table.CollisionStp[r] = 1300;
+                table.RadiativeStp[r] = std::exp(12.4 - 3 * Ln10);
+                table.TotalStp[r] = std::exp(3.7 - 3 * Ln10);
+            }
+            table.TotalStp[50] = 0;
+        });
         Form2& form = drawnWindow();
         const ChartSurface& chart = *form.Picture1;
         QVERIFY(CountNear(chart, 8.0, stpY(1300), ChartColour::Yellow, 1) > 0);  // above the frame at 13.8
@@ -230,7 +233,7 @@ private slots:
         Form2& form = drawnWindow();
         const QImage upper = form.Picture1->image();
         const QImage lower = form.Picture2->image();
-        MarkUnrestrictedRow(form, SharedMaterialTable(), 49);
+        MarkUnrestrictedRow(form, SharedMaterialRecords().table(), 49);
         QCoreApplication::processEvents();
         form.Picture1->repaint();
         QCOMPARE(form.Picture1->image(), upper);
@@ -246,7 +249,7 @@ private slots:
     void rowMarkersStandAtTheRowsValues()
     {
         Form2& form = Window<Form2>();
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         MarkUnrestrictedRow(form, table, 49);  // 1 MeV: 10, 0.02, 10.02, range 0.5
         QCOMPARE(form.Line1->X1(), 6.909f);
         QCOMPARE(form.Line1->X2(), 6.909f);
@@ -268,7 +271,7 @@ private slots:
     void energyMarkersHideWhatHasNoData()
     {
         Form2& form = Window<Form2>();
-        const MaterialTable& table = SharedMaterialTable();
+        const MaterialTable& table = SharedMaterialRecords().table();
         MarkUnrestrictedEnergy(form, 1.0, LookupEnergy(table, 1.0));
         QCOMPARE(form.Line1->X1(), 6.909f);
         QVERIFY(qAbs(form.Line6->Y1() - 8.5188528f) < 1e-5f);
@@ -317,7 +320,7 @@ private slots:
         QFETCH(bool, rangeShown);
         Form2& form = drawnWindow();
         ChartSurface& chart = surface == 1 ? *form.Picture1 : *form.Picture2;
-        MarkUnrestrictedRow(form, SharedMaterialTable(), 30);  // every marker shown
+        MarkUnrestrictedRow(form, SharedMaterialRecords().table(), 30);  // every marker shown
         const float rangeBefore = form.Line6->Y1();
         const QImage imageBefore = chart.image();
         QSignalSpy chosen(&form, &Form2::listPositionChosen);
@@ -336,7 +339,8 @@ private slots:
             QCOMPARE(form.Line6->Y1(), rangeBefore);
         if (inside) {
             const int row = position + 1;
-            QCOMPARE(form.Line1->X1(), static_cast<float>(std::log(SharedMaterialTable().Energy[row]) + 6.909));
+            QCOMPARE(form.Line1->X1(),
+                     static_cast<float>(std::log(SharedMaterialRecords().table().Energy[row]) + 6.909));
             QCOMPARE(form.Line5->X1(), form.Line1->X1());
         }
         QCOMPARE(chart.image(), imageBefore);
@@ -344,7 +348,7 @@ private slots:
 
     void closedWindowIsRecreatedHiddenByMarkerMoves()
     {
-        const auto moveMarkers = [](Form2& form) { MarkUnrestrictedRow(form, SharedMaterialTable(), 20); };
+        const auto moveMarkers = [](Form2& form) { MarkUnrestrictedRow(form, SharedMaterialRecords().table(), 20); };
         VerifyRecreatedHiddenThenDrawn<Form2>(drawnWindow(), moveMarkers, &DrawUnrestrictedCharts);
     }
 };

@@ -7,12 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace esp;
@@ -96,9 +95,9 @@ TEST(EqualIntervalLines, FileBytes)
 TEST_F(TemporaryFolder, SaveWritesTheTextAndReplacesAnExistingFile)
 {
     writeFile(folder / "table1.csv", "an older and longer table\r\n\r\n\r\n");
-    EXPECT_EQ(SaveCsvFile(folder, "table1", "MeV\r\n"), std::nullopt);
+    EXPECT_TRUE(SaveCsvFile(folder, "table1", "MeV\r\n").ok());
     EXPECT_EQ(readFile(folder / "table1.csv"), "MeV\r\n");
-    EXPECT_EQ(SaveCsvFile(folder, "b l a n k s", "x\r\n"), std::nullopt);
+    EXPECT_TRUE(SaveCsvFile(folder, "b l a n k s", "x\r\n").ok());
     EXPECT_EQ(entries(), (std::vector<std::string>{"b l a n k s.csv", "table1.csv"}));  // no temporary file left
 }
 
@@ -116,9 +115,9 @@ TEST_F(TemporaryFolder, NamesThatAreNotFileNamesWriteNothing)
     };
     fs::create_directory(folder / "sub");
     for (const auto& c : cases) {
-        const std::optional<std::string> refusal = SaveCsvFile(folder, c.name, "MeV\r\n");
-        ASSERT_TRUE(refusal) << c.name;
-        EXPECT_NE(refusal->find(c.message), std::string::npos) << *refusal;
+        const Result<void> refusal = SaveCsvFile(folder, c.name, "MeV\r\n");
+        ASSERT_FALSE(refusal.ok()) << c.name;
+        EXPECT_NE(refusal.error().find(c.message), std::string::npos) << refusal.error();
     }
     EXPECT_EQ(entries(), std::vector<std::string>{"sub"});
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
@@ -133,10 +132,11 @@ TEST_F(TemporaryFolder, AFolderThatCannotBeWrittenIsReportedWithThePath)
         std::string name;
     } cases[] = {{folder / "plain", "table"}, {folder / "missing", "table"}, {folder, "table"}};
     for (const auto& c : cases) {
-        const std::optional<std::string> refusal = SaveCsvFile(c.folder, c.name, "MeV\r\n");
-        ASSERT_TRUE(refusal) << c.folder;
-        EXPECT_NE(refusal->find((c.folder / (c.name + ".csv")).string() + " cannot be written"), std::string::npos)
-            << *refusal;
+        const Result<void> refusal = SaveCsvFile(c.folder, c.name, "MeV\r\n");
+        ASSERT_FALSE(refusal.ok()) << c.folder;
+        EXPECT_NE(refusal.error().find((c.folder / (c.name + ".csv")).string() + " cannot be written"),
+                  std::string::npos)
+            << refusal.error();
     }
     EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "table.csv"}));
     EXPECT_EQ(readFile(folder / "plain"), "a file, not a folder");
@@ -148,7 +148,7 @@ TEST_F(TemporaryFolder, AReadOnlyFolderKeepsItsFile)
         GTEST_SKIP() << "permissions do not bind the superuser; the failed write below covers the kept file";
     writeFile(folder / "table.csv", "old");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(SaveCsvFile(folder, "table", "new"));
+    EXPECT_FALSE(SaveCsvFile(folder, "table", "new").ok());
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(readFile(folder / "table.csv"), "old");
 }
@@ -164,12 +164,12 @@ TEST_F(TemporaryFolder, AWriteThatFailsHalfwayKeepsTheExistingFile)
     rlimit small = saved;
     small.rlim_cur = 1000;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<std::string> refusal = SaveCsvFile(folder, "table", std::string(100000, 'x'));
+    const Result<void> refusal = SaveCsvFile(folder, "table", std::string(100000, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
 
-    ASSERT_TRUE(refusal);
-    EXPECT_NE(refusal->find("table.csv cannot be written"), std::string::npos) << *refusal;
+    ASSERT_FALSE(refusal.ok());
+    EXPECT_NE(refusal.error().find("table.csv cannot be written"), std::string::npos) << refusal.error();
     EXPECT_EQ(readFile(folder / "table.csv"), "old");
     EXPECT_EQ(entries(), std::vector<std::string>{"table.csv"});
 }

@@ -1,4 +1,5 @@
 #include "core/DataFileReader.h"
+
 #include "core/MaterialTable.h"
 
 #include <gtest/gtest.h>
@@ -80,9 +81,17 @@ TEST(DataFileReader, MissingFileIsReportedAsUnopenable)
     }
 }
 
-TEST(DataFileReader, DisplayPathsOpenWithThePlatformSeparator)
+TEST(LibraryFile, ShownWithABackslashAndOpenedFromItsParts)
 {
-    EXPECT_EQ(NativePath("STP\\Iron.stp"), "STP/Iron.stp");
+    const LibraryFile iron{"", ElementFolder, "Iron.stp"};
+    EXPECT_EQ(iron.displayPath(), "STP\\Iron.stp");
+    EXPECT_EQ(iron.path(), std::filesystem::path("STP") / "Iron.stp");
+    // A backslash in a listed name belongs to the name: the file opened stays
+    // in its folder.
+    const LibraryFile odd{"lib", ElementFolder, "x\\..\\..\\decoy.stp"};
+    EXPECT_EQ(odd.displayPath(), "STP\\x\\..\\..\\decoy.stp");
+    EXPECT_EQ(odd.path().parent_path(), std::filesystem::path("lib") / "STP");
+    EXPECT_EQ(odd.path().filename().string(), "x\\..\\..\\decoy.stp");
 }
 
 TEST(FixedArray, IndexOutsideTheDeclaredRangeIsCaught)

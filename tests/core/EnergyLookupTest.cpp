@@ -1,8 +1,8 @@
-#include "support/FixtureLibrary.h"
-
 #include "core/EnergyLookup.h"
+
 #include "core/Interpolation.h"
 #include "core/MaterialFiles.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ protected:
     void SetUp() override
     {
         FixtureLibrary::SetUp();
-        ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+        ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Testium.stp")).ok());
+        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok());
     }
 };
 

@@ -3,11 +3,10 @@
 // lines on log-log axes, so every interpolated or extrapolated value has a
 // closed form to compare with.
 
-#include "support/FixtureLibrary.h"
-
+#include "core/EqualIntervalSource.h"
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
-#include "core/EqualIntervalSource.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 
@@ -31,20 +30,20 @@ protected:
     void SetUp() override
     {
         FixtureLibrary::SetUp();
-        ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+        ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Testium.stp")).ok());
+        ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok());
     }
 
-    PreparedTable prepare(EqualIntervalSource source, const std::string& start, const std::string& end,
-                          const std::string& interval)
+    Result<EqualIntervalRequest> prepare(EqualIntervalSource source, const std::string& start, const std::string& end,
+                                         const std::string& interval)
     {
         return PrepareEqualIntervalTable(source, {start, end, interval}, table, built);
     }
 
     void loadRestricted()
     {
-        table.FilePath = "RST\\Testium.rst";
-        ASSERT_TRUE(LoadRestrictedTable(table, AirReference{}).ok);
+        SetPickedFile(table, FileAt("RST\\Testium.rst"));
+        ASSERT_TRUE(LoadRestrictedTable(table, AirReference{}).ok());
     }
 
     EqualIntervalTable built;
@@ -70,9 +69,10 @@ TEST_F(EqualIntervalBuild, RowCountsAndEnergies)
     };
     for (const auto& c : cases) {
         const std::string name = std::string(c.start) + " .. " + c.end + " by " + c.interval;
-        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
-        ASSERT_TRUE(prepared.request) << name << ": " << prepared.message;
-        const EqualIntervalRequest& request = *prepared.request;
+        const Result<EqualIntervalRequest> prepared =
+            prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
+        ASSERT_TRUE(prepared.ok()) << name << ": " << prepared.error();
+        const EqualIntervalRequest& request = prepared.value();
         EXPECT_EQ(request.n + 1, c.rows) << name;
         EXPECT_EQ(request.reachedEnd.value_or(""), c.reachedEnd) << name;
         if (c.rows == 0)
@@ -92,9 +92,10 @@ TEST_F(EqualIntervalBuild, TabulatedEnergiesGiveTheRowsValues)
         int row;
     } cases[] = {{"0.001", 1}, {"0.01", 17}, {"0.1", 33}, {"1", 49}, {"10", 65}, {"100", 81}, {"1000", 97}};
     for (const auto& c : cases) {
-        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.energy, c.energy, "1");
-        ASSERT_TRUE(prepared.request) << c.energy << ": " << prepared.message;
-        ASSERT_EQ(prepared.request->n, 0);
+        const Result<EqualIntervalRequest> prepared =
+            prepare(EqualIntervalSource::Unrestricted, c.energy, c.energy, "1");
+        ASSERT_TRUE(prepared.ok()) << c.energy << ": " << prepared.error();
+        ASSERT_EQ(prepared.value().n, 0);
         EXPECT_NEAR(built.Rows[0][1], table.CollisionStp[c.row], 1e-12 * table.CollisionStp[c.row]) << c.energy;
         EXPECT_NEAR(built.Rows[0][2], table.RadiativeStp[c.row], 1e-12 * table.RadiativeStp[c.row]) << c.energy;
     }
@@ -102,14 +103,15 @@ TEST_F(EqualIntervalBuild, TabulatedEnergiesGiveTheRowsValues)
 
 TEST_F(EqualIntervalBuild, EnergiesBelowRowOneExtrapolateAlongRowsOneAndTwo)
 {
-    const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, "0.0001", "0.0009", "0.0004");
-    ASSERT_TRUE(prepared.request) << prepared.message;
-    ASSERT_EQ(prepared.request->n, 2);
+    const Result<EqualIntervalRequest> prepared =
+        prepare(EqualIntervalSource::Unrestricted, "0.0001", "0.0009", "0.0004");
+    ASSERT_TRUE(prepared.ok()) << prepared.error();
+    ASSERT_EQ(prepared.value().n, 2);
     // The straight log-log line through rows 1 and 2, in its power form.
     const double slope =
         std::log(table.RadiativeStp[2] / table.RadiativeStp[1]) / std::log(table.Energy[2] / table.Energy[1]);
     for (int r = 0; r <= 2; ++r) {
-        const double e = EqualIntervalEnergy(prepared.request->S, prepared.request->D, r);
+        const double e = EqualIntervalEnergy(prepared.value().S, prepared.value().D, r);
         expectClose(built.Rows[r][1], collision(e), "collision at " + std::to_string(e));
         EXPECT_NEAR(built.Rows[r][2], table.RadiativeStp[1] * std::pow(e / table.Energy[1], slope), 1e-12) << e;
     }
@@ -119,15 +121,15 @@ TEST_F(EqualIntervalBuild, RestrictedTableUsesItsOwnColumnsAndRows)
 {
     // A restricted load over an unrestricted one writes rows 1..81 only.
     loadRestricted();
-    const PreparedTable below = prepare(EqualIntervalSource::Restricted, "0.002", "0.008", "0.003");
-    ASSERT_TRUE(below.request) << below.message;
-    for (int r = 0; r <= below.request->n; ++r) {
-        const double e = EqualIntervalEnergy(below.request->S, below.request->D, r);
+    const Result<EqualIntervalRequest> below = prepare(EqualIntervalSource::Restricted, "0.002", "0.008", "0.003");
+    ASSERT_TRUE(below.ok()) << below.error();
+    for (int r = 0; r <= below.value().n; ++r) {
+        const double e = EqualIntervalEnergy(below.value().S, below.value().D, r);
         expectClose(built.Rows[r][1], collision(e), "unrestricted at " + std::to_string(e));
         expectClose(built.Rows[r][2], restricted(e), "restricted at " + std::to_string(e));
     }
-    const PreparedTable top = prepare(EqualIntervalSource::Restricted, "1000", "1000", "1");
-    ASSERT_TRUE(top.request) << top.message;
+    const Result<EqualIntervalRequest> top = prepare(EqualIntervalSource::Restricted, "1000", "1000", "1");
+    ASSERT_TRUE(top.ok()) << top.error();
     EXPECT_NEAR(built.Rows[0][1], table.CollisionStp[RestrictedRows], 1e-12 * table.CollisionStp[RestrictedRows]);
     EXPECT_NEAR(built.Rows[0][2], table.RestrictedStp[RestrictedRows], 1e-12 * table.RestrictedStp[RestrictedRows]);
 }
@@ -169,37 +171,38 @@ TEST_F(EqualIntervalBuild, RefusalsNameTheProblem)
         {"1e300", "1e300", "1", "above the last tabulated energy"},
     };
     for (const auto& c : cases) {
-        const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
-        EXPECT_FALSE(prepared.request) << c.start << " " << c.end << " " << c.interval;
-        EXPECT_NE(prepared.message.find(c.message), std::string::npos) << prepared.message;
+        const Result<EqualIntervalRequest> prepared =
+            prepare(EqualIntervalSource::Unrestricted, c.start, c.end, c.interval);
+        EXPECT_FALSE(prepared.ok()) << c.start << " " << c.end << " " << c.interval;
+        EXPECT_NE(prepared.error().find(c.message), std::string::npos) << prepared.error();
     }
-    EXPECT_EQ(prepare(EqualIntervalSource::Unrestricted, "", "", "").message, " Input all column ");
-    EXPECT_TRUE(prepare(EqualIntervalSource::Unrestricted, "999.9", "1000", "0.1").request);
+    EXPECT_EQ(prepare(EqualIntervalSource::Unrestricted, "", "", "").error(), " Input all column ");
+    EXPECT_TRUE(prepare(EqualIntervalSource::Unrestricted, "999.9", "1000", "0.1").ok());
 }
 
 TEST_F(EqualIntervalBuild, AColumnWithoutAPositiveValueIsRefused)
 {
     table.RadiativeStp[33] = 0;  // 0.1 MeV
-    const PreparedTable prepared = prepare(EqualIntervalSource::Unrestricted, "0.05", "0.2", "0.05");
-    EXPECT_FALSE(prepared.request);
-    EXPECT_EQ(prepared.message, "The loaded table has no positive value to interpolate at 0.1 MeV.");
+    const Result<EqualIntervalRequest> prepared = prepare(EqualIntervalSource::Unrestricted, "0.05", "0.2", "0.05");
+    EXPECT_FALSE(prepared.ok());
+    EXPECT_EQ(prepared.error(), "The loaded table has no positive value to interpolate at 0.1 MeV.");
 }
 
 TEST_F(EqualIntervalBuild, ColumnsOfTheOtherCalculatorAreRefused)
 {
-    EXPECT_FALSE(CheckTableSource(table, EqualIntervalSource::Unrestricted));
-    const std::optional<std::string> restrictedRefusal = CheckTableSource(table, EqualIntervalSource::Restricted);
-    ASSERT_TRUE(restrictedRefusal);
-    EXPECT_NE(restrictedRefusal->find("no restricted table is loaded"), std::string::npos);
-    EXPECT_FALSE(prepare(EqualIntervalSource::Restricted, "0.1", "10", "0.1").request);
+    EXPECT_TRUE(CheckTableSource(table, EqualIntervalSource::Unrestricted).ok());
+    const Result<void> restrictedRefusal = CheckTableSource(table, EqualIntervalSource::Restricted);
+    ASSERT_FALSE(restrictedRefusal.ok());
+    EXPECT_NE(restrictedRefusal.error().find("no restricted table is loaded"), std::string::npos);
+    EXPECT_FALSE(prepare(EqualIntervalSource::Restricted, "0.1", "10", "0.1").ok());
 
     loadRestricted();
-    EXPECT_FALSE(CheckTableSource(table, EqualIntervalSource::Restricted));
-    EXPECT_FALSE(prepare(EqualIntervalSource::Unrestricted, "0.1", "10", "0.1").request);
+    EXPECT_TRUE(CheckTableSource(table, EqualIntervalSource::Restricted).ok());
+    EXPECT_FALSE(prepare(EqualIntervalSource::Unrestricted, "0.1", "10", "0.1").ok());
 
-    const std::optional<std::string> nothingLoaded = CheckTableSource(MaterialTable{}, EqualIntervalSource::Restricted);
-    ASSERT_TRUE(nothingLoaded);
-    EXPECT_NE(nothingLoaded->find("No material has been loaded"), std::string::npos);
+    const Result<void> nothingLoaded = CheckTableSource(MaterialTable{}, EqualIntervalSource::Restricted);
+    ASSERT_FALSE(nothingLoaded.ok());
+    EXPECT_NE(nothingLoaded.error().find("No material has been loaded"), std::string::npos);
 }
 
 TEST(EqualIntervalTableRows, IndicesOutsideTheTableAreErrors)

@@ -1,6 +1,6 @@
-#include "support/FixtureLibrary.h"
-
 #include "core/MaterialFiles.h"
+
+#include "support/FixtureLibrary.h"
 
 #include <string>
 
@@ -12,8 +12,8 @@ namespace {
 
 void loadOrFail(MaterialTable& table, const std::string& folder, const std::string& file)
 {
-    ASSERT_TRUE(ReadMaterialHeader(table, folder, file).ok);
-    ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn(folder, file)).ok());
+    ASSERT_TRUE(LoadUnrestrictedTable(table, nullptr).ok());
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ TEST(MaterialName, FollowsTheTitleRule)
 TEST_F(MaterialFiles, HeaderReadSetsPathNameDensityAndI)
 {
     table.Energy[5] = 42;
-    ASSERT_TRUE(ReadMaterialHeader(table, "STC", "Gas.stc").ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STC", "Gas.stc")).ok());
     EXPECT_EQ(table.FilePath, "STC\\Gas.stc");
     EXPECT_EQ(table.MaterialName, " THIN GAS");
     EXPECT_DOUBLE_EQ(table.Density, 1.20479e-3);
@@ -77,13 +77,13 @@ TEST_F(MaterialFiles, CommasCrLfAndOneNumberPerLineLoadAlike)
 
 TEST_F(MaterialFiles, PendingEventsRunOnceBetweenColumnsAndListLines)
 {
-    ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Testium.stp")).ok());
     int calls = 0;
     ASSERT_TRUE(LoadUnrestrictedTable(table, [&] {
                     ++calls;
                     EXPECT_DOUBLE_EQ(table.Energy[97], 1000);  // columns already stored
                     EXPECT_EQ(table.ListLines[1], "");         // lines not yet built
-                }).ok);
+                }).ok());
     EXPECT_EQ(calls, 1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(MaterialFiles, SecondPickChangesHeaderButNotRows)
 {
     loadOrFail(table, "STP", "Testium.stp");
     const TableColumn rows = table.CollisionStp;
-    ASSERT_TRUE(ReadMaterialHeader(table, "STC", "Gas.stc").ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STC", "Gas.stc")).ok());
     EXPECT_EQ(table.MaterialName, " THIN GAS");
     EXPECT_DOUBLE_EQ(table.Density, 1.20479e-3);
     EXPECT_EQ(table.CollisionStp, rows);
@@ -111,13 +111,13 @@ TEST_F(MaterialFiles, BrokenFilesChangeNothingAndNameFileAndLine)
     };
     for (const auto& c : cases) {
         MaterialTable before = table;
-        before.FilePath = std::string("STP\\") + c.file;
+        SetPickedFile(before, FileAt(std::string("STP\\") + c.file));
         MaterialTable attempt = before;
-        const LoadOutcome outcome =
+        const Result<LoadNumber> outcome =
             LoadUnrestrictedTable(attempt, [] { ADD_FAILURE() << "events ran for a bad file"; });
-        EXPECT_FALSE(outcome.ok) << c.file;
-        EXPECT_NE(outcome.message.find(std::string("STP\\") + c.file), std::string::npos) << outcome.message;
-        EXPECT_NE(outcome.message.find(c.mentions), std::string::npos) << outcome.message;
+        EXPECT_FALSE(outcome.ok()) << c.file;
+        EXPECT_NE(outcome.error().find(std::string("STP\\") + c.file), std::string::npos) << outcome.error();
+        EXPECT_NE(outcome.error().find(c.mentions), std::string::npos) << outcome.error();
         EXPECT_EQ(attempt.CollisionStp, before.CollisionStp);
         EXPECT_EQ(attempt.ListLines, before.ListLines);
         EXPECT_EQ(attempt.LoadCount, before.LoadCount);
@@ -126,17 +126,17 @@ TEST_F(MaterialFiles, BrokenFilesChangeNothingAndNameFileAndLine)
 
 TEST_F(MaterialFiles, FailedHeaderReadKeepsThePreviousPick)
 {
-    ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-    const LoadOutcome outcome = ReadMaterialHeader(table, "STP", "Missing.stp");
-    EXPECT_FALSE(outcome.ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Testium.stp")).ok());
+    const Result<void> outcome = ReadMaterialHeader(table, FileIn("STP", "Missing.stp"));
+    EXPECT_FALSE(outcome.ok());
     EXPECT_EQ(table.FilePath, "STP\\Testium.stp");
     EXPECT_EQ(table.MaterialName, " TESTIUM");
 }
 
 TEST_F(MaterialFiles, TitleRuleEdgeCasesFromFiles)
 {
-    ASSERT_TRUE(ReadMaterialHeader(table, "STP", "NoMarker.stp").ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "NoMarker.stp")).ok());
     EXPECT_EQ(table.MaterialName, "cters ok");
-    ASSERT_TRUE(ReadMaterialHeader(table, "STP", "Tiny.stp").ok);
+    ASSERT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Tiny.stp")).ok());
     EXPECT_EQ(table.MaterialName, "");
 }

@@ -1,14 +1,12 @@
-#include "support/FixtureLibrary.h"
+#include "core/RestrictedFiles.h"
 
 #include "core/EnergyLookup.h"
-#include "core/MaterialFiles.h"
 #include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
 
 using namespace esp;
@@ -19,12 +17,12 @@ protected:
     {
         FixtureLibrary::SetUp();
         air = AirReference{};
-        ASSERT_TRUE(LoadAirReference(air).ok);
+        ASSERT_TRUE(LoadAirReference(air, {}).ok());
     }
 
-    RestrictedLoadOutcome load(const std::string& path, bool compound)
+    Result<RestrictedLoad> load(const std::string& path, bool compound)
     {
-        table.FilePath = path;
+        SetPickedFile(table, FileAt(path));
         table.CompoundSelected = compound;
         return LoadRestrictedTable(table, air);
     }
@@ -43,9 +41,9 @@ TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
 {
     table.Energy[90] = 123;
     table.RadiativeStp[5] = 7;
-    const RestrictedLoadOutcome outcome = load("RST\\Testium.rst", false);
-    ASSERT_TRUE(outcome.ok) << outcome.message;
-    EXPECT_TRUE(outcome.elementLayout);
+    const Result<RestrictedLoad> outcome = load("RST\\Testium.rst", false);
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_TRUE(outcome.value().elementLayout);
     EXPECT_DOUBLE_EQ(table.Energy[1], 0.01);
     EXPECT_DOUBLE_EQ(table.Energy[81], 1000);
     EXPECT_DOUBLE_EQ(table.CollisionStp[1], 100);
@@ -58,11 +56,11 @@ TEST_F(RestrictedFilesTest, ElementLayoutFillsSharedRowsAndReadsTheName)
 
 TEST_F(RestrictedFilesTest, CompoundRatioAndAirAgainstItself)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
-    EXPECT_FALSE(load("RSC\\Water.rsc", true).elementLayout);
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok());
+    EXPECT_FALSE(load("RSC\\Water.rsc", true).value().elementLayout);
     EXPECT_NEAR(table.MedAirRatio[40], 1.1 / 0.9, 2e-5);
 
-    ASSERT_TRUE(load("RSC\\Air.rsc", true).ok);
+    ASSERT_TRUE(load("RSC\\Air.rsc", true).ok());
     for (int i = 1; i <= RestrictedRows; ++i)
         EXPECT_EQ(table.MedAirRatio[i], 1.0) << i;
     for (double e : {0.01, 0.0173, 1.0, 333.3, 1000.0}) {
@@ -74,7 +72,7 @@ TEST_F(RestrictedFilesTest, CompoundRatioAndAirAgainstItself)
 
 TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok);
+    ASSERT_TRUE(load("RSC\\Water.rsc", true).ok());
     const struct {
         double energy;
         bool inRange;
@@ -100,7 +98,7 @@ TEST_F(RestrictedFilesTest, RestrictedLookupLimitsAndRows)
 
 TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
 {
-    ASSERT_TRUE(load("RSC\\Water.rsc", false).ok);
+    ASSERT_TRUE(load("RSC\\Water.rsc", false).ok());
     EXPECT_FALSE(LookupRestrictedEnergy(table, 1).HasRatio);
     table.CompoundSelected = true;
     EXPECT_TRUE(LookupRestrictedEnergy(table, 1).HasRatio);
@@ -108,15 +106,15 @@ TEST_F(RestrictedFilesTest, RatioOnlyForCompounds)
 
 TEST_F(RestrictedFilesTest, DescriptionLinesAndLayoutChoice)
 {
-    EXPECT_EQ(ReadDescriptionLine("RST\\Testium.rst", 5),
+    EXPECT_EQ(ReadDescriptionLine(FileAt("RST\\Testium.rst")).value(),
               "Solid  TESTIUM  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
-    EXPECT_EQ(ReadDescriptionLine("RSC\\Water.rsc", 3),
+    EXPECT_EQ(ReadDescriptionLine(FileAt("RSC\\Water.rsc")).value(),
               "Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
-    EXPECT_FALSE(ReadDescriptionLine("RSC\\Missing.rsc", 3).has_value());
-    EXPECT_TRUE(UsesElementLayout("RST\\Iron.rst"));
-    EXPECT_TRUE(UsesElementLayout("RST\\IRON.RST"));
-    EXPECT_FALSE(UsesElementLayout("RSC\\Water.rsc"));
-    EXPECT_FALSE(UsesElementLayout(""));
+    EXPECT_FALSE(ReadDescriptionLine(FileAt("RSC\\Missing.rsc")).ok());
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RST\\Iron.rst")), &RestrictedElementLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RST\\IRON.RST")), &RestrictedElementLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RSC\\Water.rsc")), &RestrictedCompoundLayout);
+    EXPECT_EQ(&RestrictedLayoutOf(FileAt("RSC\\")), &RestrictedCompoundLayout);
 }
 
 class BrokenRestrictedFiles : public RestrictedFilesTest {
@@ -149,19 +147,19 @@ protected:
 TEST_F(BrokenRestrictedFiles, AirThatCannotServeIsRefusedWithOneMessage)
 {
     AirReference fresh;
-    LoadOutcome missing = LoadAirReference(fresh);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_NE(missing.message.find("RSC\\Air.rsc"), std::string::npos);
+    Result<void> missing = LoadAirReference(fresh, {});
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("RSC\\Air.rsc"), std::string::npos);
     EXPECT_FALSE(fresh.Loaded);
 
     writeAir(airText(0.0));
-    const LoadOutcome zero = LoadAirReference(fresh);
-    EXPECT_FALSE(zero.ok);
-    EXPECT_NE(zero.message.find("row 1"), std::string::npos) << zero.message;
+    const Result<void> zero = LoadAirReference(fresh, {});
+    EXPECT_FALSE(zero.ok());
+    EXPECT_NE(zero.error().find("row 1"), std::string::npos) << zero.error();
     EXPECT_FALSE(fresh.Loaded);
 
     writeAir(airText(1.5));
-    EXPECT_TRUE(LoadAirReference(fresh).ok);
+    EXPECT_TRUE(LoadAirReference(fresh, {}).ok());
     EXPECT_TRUE(fresh.Loaded);
 }
 
@@ -169,9 +167,9 @@ TEST_F(BrokenRestrictedFiles, WithoutAirTheTableLoadsButHasNoRatio)
 {
     writeAir(airText(1.5));
     AirReference none;  // never loaded
-    table.FilePath = "RSC\\Air.rsc";
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
     table.CompoundSelected = true;
-    ASSERT_TRUE(LoadRestrictedTable(table, none).ok);
+    ASSERT_TRUE(LoadRestrictedTable(table, none).ok());
     EXPECT_FALSE(table.MedAirRatioAvailable);
     const RestrictedLookupResult result = LookupRestrictedEnergy(table, 0.05);
     EXPECT_TRUE(result.HasRatio);
@@ -181,11 +179,70 @@ TEST_F(BrokenRestrictedFiles, WithoutAirTheTableLoadsButHasNoRatio)
 TEST_F(BrokenRestrictedFiles, BrokenMaterialFileChangesNothing)
 {
     writeAir("h\nh\nGas AIR\nE S L\n0.01 2.0 1.5\n0.02 2.0 oops\n");
-    table.FilePath = "RSC\\Air.rsc";
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
     table.Energy[1] = 77;
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_NE(outcome.message.find("line 6"), std::string::npos) << outcome.message;
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, air);
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_NE(outcome.error().find("line 6"), std::string::npos) << outcome.error();
     EXPECT_EQ(table.Energy[1], 77);
     EXPECT_EQ(table.Owner, TableOwner::None);
+}
+
+// A ratio to air compares like with like: both tables from one data set (named
+// on line 2) and for one cut-off (named in the description line; a line that
+// names none is read as 10 keV).
+TEST_F(BrokenRestrictedFiles, RatioOnlyBetweenOneDataSetAndOneCutoff)
+{
+    const auto restrictedText = [](const std::string& line2, const std::string& description) {
+        std::string text = "Restricted stopping powers\n" + line2 + "\n" + description + "\nE S L\n";
+        for (int i = 1; i <= RestrictedRows; ++i)
+            text += std::to_string(0.01 * i) + " 2.0 1.5\n";
+        return text;
+    };
+    const struct {
+        const char *materialLine2, *materialDescription, *airLine2, *airDescription;
+        const char* warning;  // empty: the ratio is formed
+    } cases[] = {
+        {"Data set: ICRU 90; x", "Liquid  Water  cut-off 10 keV", "Data set: ICRU 90; y", "Gas  Air  cut-off 10 keV",
+         ""},
+        {"", "cut-off= 10 keV", "", "Gas AIR", ""},  // neither names a data set; air's cut-off is the usual one
+        {"Data set: ICRU 37; x", "cut-off 1 keV", "Data set: ICRU 37; y", "cut-off 10 keV",
+         "RSC\\Dosimeter.rsc is for a cut-off of 1 keV, RSC\\Air.rsc for a cut-off of 10 keV"},
+        {"Data set: ICRU 37; x", "cut-off 5 keV", "Data set: ICRU 37; y", "cut-off 5 keV", ""},
+        {"Data set: ICRU 37; x", "cut-off 10 keV", "Data set: ICRU 90; y", "cut-off 10 keV",
+         "RSC\\Dosimeter.rsc comes from ICRU 37, RSC\\Air.rsc from ICRU 90"},
+        {"free text", "cut-off 10 keV", "Data set: ICRU 90; y", "cut-off 10 keV",
+         "comes from a data set it does not name, RSC\\Air.rsc from ICRU 90"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.materialLine2) + " / " + c.materialDescription);
+        writeAir(restrictedText(c.airLine2, c.airDescription));
+        std::ofstream(scratch_ / "RSC" / "Dosimeter.rsc") << restrictedText(c.materialLine2, c.materialDescription);
+        AirReference reference;
+        ASSERT_TRUE(LoadAirReference(reference, {}).ok());
+        MaterialTable material;
+        SetPickedFile(material, FileAt("RSC\\Dosimeter.rsc"));
+        material.CompoundSelected = true;
+        const Result<RestrictedLoad> load = LoadRestrictedTable(material, reference);
+        ASSERT_TRUE(load.ok()) << load.error();
+        const bool formed = std::string(c.warning).empty();
+        EXPECT_EQ(material.MedAirRatioAvailable, formed);
+        EXPECT_EQ(LookupRestrictedEnergy(material, 0.1).MedAirRatio.has_value(), formed);
+        if (formed)
+            EXPECT_EQ(load.warning(), "");
+        else
+            EXPECT_NE(load.warning().find(c.warning), std::string::npos) << load.warning();
+    }
+}
+
+TEST(TableOrigin, NamesReadFromTheirLines)
+{
+    EXPECT_EQ(DataSetNamedIn("Data set: ICRU 90; Stopping powers ..."), "ICRU 90");
+    EXPECT_EQ(DataSetNamedIn("Data set: ICRU 37"), "ICRU 37");
+    EXPECT_EQ(DataSetNamedIn("Stopping powers from ICRU Report 37 theory"), "");
+    EXPECT_EQ(CutoffNamedIn("Solid  Iron  density 7.874 g/cm3  I = 286 eV  cut-off 10 keV"), 10.0);
+    EXPECT_EQ(CutoffNamedIn("Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 2.5 keV"), 2.5);
+    EXPECT_EQ(CutoffNamedIn("Gas  AIR  density= 1.2E-03"), std::nullopt);
+    EXPECT_EQ(CutoffNamedIn("cut-off= -1 keV"), std::nullopt);
+    EXPECT_EQ(CutoffNamedIn("cut-off= none"), std::nullopt);
 }

@@ -2,15 +2,16 @@
 // same bytes are replayed from fuzz/findings by the replay tests).
 
 #include "EarlierLoad.h"
-#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
 #include "core/EnergyLookup.h"
-#include "core/Interpolation.h"
-#include "core/RestrictedFiles.h"
 #include "core/EqualIntervalRequest.h"
 #include "core/EqualIntervalSource.h"
+#include "core/Interpolation.h"
+#include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,10 @@ namespace {
 TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
 {
     EqualIntervalTable table;
-    const PreparedTable prepared = PrepareEqualIntervalTable(EqualIntervalSource::Unrestricted,
-                                                             {"1E-308UQ", "1#QQ1", "1"}, EarlierMaterial(), table);
-    EXPECT_FALSE(prepared.request.has_value());
-    EXPECT_NE(prepared.message.find("1E-308 MeV"), std::string::npos) << prepared.message;
+    const Result<EqualIntervalRequest> prepared = PrepareEqualIntervalTable(
+        EqualIntervalSource::Unrestricted, {"1E-308UQ", "1#QQ1", "1"}, EarlierMaterial(), table);
+    ASSERT_FALSE(prepared.ok());
+    EXPECT_NE(prepared.error().find("1E-308 MeV"), std::string::npos) << prepared.error();
 
     // The line itself: a value that would underflow is no value; one that
     // stays a normal double is kept, however small.
@@ -53,15 +54,16 @@ TEST(FuzzFindings, EnergiesBeyondTheRangeOfDoublesAreRefusedInWords)
         {{"-1.5E305", "1.5E305", "1E300"}},  // the range
     };
     for (const auto& c : cases) {
-        const RequestReading reading = ReadEqualIntervalRequest(c.fields);
-        EXPECT_FALSE(reading.request.has_value()) << c.fields.interval;
-        EXPECT_EQ(reading.message, "These energies are too large to be tabulated.");
+        const Result<EqualIntervalRequest> reading = ReadEqualIntervalRequest(c.fields);
+        ASSERT_FALSE(reading.ok()) << c.fields.interval;
+        EXPECT_EQ(reading.error(), "These energies are too large to be tabulated.");
     }
     // Just inside the range the request stands, and is refused for its rows.
-    const RequestReading large = ReadEqualIntervalRequest({"1E305", "1E305", "1"});
-    ASSERT_TRUE(large.request.has_value()) << large.message;
-    EXPECT_EQ(CheckRowEnergies(*large.request, 1000),
-              "The table would reach 1E+305 MeV, above the last tabulated energy of 1000 MeV.");
+    const Result<EqualIntervalRequest> large = ReadEqualIntervalRequest({"1E305", "1E305", "1"});
+    ASSERT_TRUE(large.ok()) << large.error();
+    const Result<void> rows = CheckRowEnergies(large.value(), 1000);
+    ASSERT_FALSE(rows.ok());
+    EXPECT_EQ(rows.error(), "The table would reach 1E+305 MeV, above the last tabulated energy of 1000 MeV.");
 }
 
 // A compound whose restricted value in row 72 reads 6.91362E301, against an
@@ -75,12 +77,12 @@ TEST(FuzzFindings, RatioBeyondTheRangeOfDoublesIsNotStored)
     for (int i = 1; i <= RestrictedRows; ++i)
         air.Value[i] *= 1e-10;
     MaterialTable table = EarlierMaterial();
-    table.FilePath = "RSC\\Water.rsc";
+    SetPickedFile(table, FileAt("RSC\\Water.rsc"));
     table.CompoundSelected = true;
 
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, air);
-    ASSERT_TRUE(outcome.ok) << outcome.message;
-    EXPECT_NE(outcome.message.find("row 72"), std::string::npos) << outcome.message;
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, air);
+    ASSERT_TRUE(outcome.ok()) << outcome.error();
+    EXPECT_NE(outcome.warning().find("row 72"), std::string::npos) << outcome.warning();
     EXPECT_FALSE(table.MedAirRatioAvailable);
     EXPECT_EQ(CheckRestrictedTable(table), "");
     EXPECT_FALSE(LookupRestrictedEnergy(table, table.Energy[72]).MedAirRatio.has_value());

@@ -2,14 +2,14 @@
 // the user sees at most one clear message, the table and the list of the
 // material loaded before stay as they were, and the window goes on answering.
 
-#include "support/HostileWindowSupport.h"
 #include "TableInvariants.h"
 
+#include "app/Navigation.h"
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
-#include "app/Navigation.h"
 #include "core/DataFileReader.h"
-#include "core/RestrictedFiles.h"
+#include "core/MaterialRecords.h"
+#include "support/HostileWindowSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <filesystem>
@@ -39,7 +39,7 @@ QByteArray edited(const QByteArray& text, const std::function<std::string(const 
 // failed load keeps the rows even where a good pick changed the header.
 MaterialTable rowsOnly(MaterialTable table)
 {
-    table.FilePath.clear();
+    SetPickedFile(table, std::nullopt);
     table.MaterialName.clear();
     table.Density = table.MeanExcitationEnergy = 0;
     table.CompoundSelected = false;
@@ -117,7 +117,7 @@ private slots:
         Form1& form = Window<Form1>();
         pickAndLoad(form, false, "Testium.stp");
         QCOMPARE(messages.size(), 0);
-        const MaterialTable before = SharedMaterialTable();
+        const MaterialTable before = SharedMaterialRecords().table();
         const QStringList listed = LinesOf(form.List1);
 
         writeLibraryFile(path, content);
@@ -128,11 +128,11 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(messages.size(), 0);
             QCOMPARE(form.List1->count(), TableRows);
-            QCOMPARE(CheckUnrestrictedTable(SharedMaterialTable()), std::string());
+            QCOMPARE(CheckUnrestrictedTable(SharedMaterialRecords().table()), std::string());
             QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));
         } else {
             expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
-            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
+            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialRecords().table())), std::string());
             QCOMPARE(LinesOf(form.List1), listed);
         }
 
@@ -205,7 +205,7 @@ private slots:
         Form7& form = Window<Form7>();
         pickAndLoad(form, true, "Water.rsc");
         QCOMPARE(messages.size(), 0);
-        const MaterialTable before = SharedMaterialTable();
+        const MaterialTable before = SharedMaterialRecords().table();
         const QStringList listed = LinesOf(form.List1);
 
         writeLibraryFile(path, content);
@@ -218,9 +218,9 @@ private slots:
             expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
         if (loads) {
             QCOMPARE(form.List1->count(), RestrictedRows);
-            QCOMPARE(CheckRestrictedTable(SharedMaterialTable()), std::string());
+            QCOMPARE(CheckRestrictedTable(SharedMaterialRecords().table()), std::string());
         } else {
-            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialTable())), std::string());
+            QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialRecords().table())), std::string());
             QCOMPARE(LinesOf(form.List1), listed);
         }
 
@@ -264,7 +264,7 @@ private slots:
 
         EnterRestrictedFromMenu();
         expectOneWarning(message, "RSC\\Air.rsc");
-        QVERIFY(!SharedAirReference().Loaded);
+        QVERIFY(!SharedMaterialRecords().air().Loaded);
 
         // Compounds still load, with no ratio and no second message about it.
         messages.clear();

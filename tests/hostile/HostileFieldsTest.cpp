@@ -3,15 +3,15 @@
 // is either answered with figures in their patterns or refused with one
 // message that leaves what the window showed before.
 
-#include "support/HostileWindowSupport.h"
 #include "TableInvariants.h"
 
-#include "calculators/Form1.h"
 #include "app/Navigation.h"
-#include "core/MaterialFiles.h"
-#include "toolkit/Fonts.h"
+#include "calculators/Form1.h"
+#include "core/MaterialRecords.h"
+#include "support/HostileWindowSupport.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"
+#include "toolkit/Fonts.h"
 
 #include <QToolButton>
 
@@ -131,9 +131,9 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, rows);
 
-        MaterialTable& table = SharedMaterialTable();
-        QVERIFY(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        QVERIFY(LoadUnrestrictedTable(table, nullptr).ok);
+        MaterialRecords& records = SharedMaterialRecords();
+        QVERIFY(records.pickUnrestricted(ElementFolder, "Testium.stp").ok());
+        QVERIFY(records.loadUnrestricted(nullptr).ok());
         OpenForm5();
         Form5* window = ExistingWindow<Form5>();
         QVERIFY(window);

@@ -3,7 +3,6 @@
 // were, and never crashes; files that are merely unusual load soundly.
 
 #include "EarlierLoad.h"
-#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
@@ -11,6 +10,8 @@
 #include "core/EnergyLookup.h"
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -84,20 +85,20 @@ TEST_P(UnrestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
 
     MaterialTable table = EarlierMaterial();
     const MaterialTable beforePick = table;
-    const LoadOutcome header = ReadMaterialHeader(table, file.folder, file.name);
-    if (!header.ok) {
+    const Result<void> header = ReadMaterialHeader(table, FileIn(file.folder, file.name));
+    if (!header.ok()) {
         EXPECT_EQ(DifferenceBetween(beforePick, table), "") << "a failed pick changed the table";
     }
 
-    table.FilePath = file.displayPath;
+    SetPickedFile(table, FileAt(file.displayPath));
     const MaterialTable beforeLoad = table;
     int pendingEventRuns = 0;
-    const LoadOutcome load = LoadUnrestrictedTable(table, [&] { ++pendingEventRuns; });
+    const Result<LoadNumber> load = LoadUnrestrictedTable(table, [&] { ++pendingEventRuns; });
 
     if (c.refusal.empty()) {
-        ASSERT_TRUE(header.ok) << header.message;
-        ASSERT_TRUE(load.ok) << load.message;
-        EXPECT_EQ(load.message, "");
+        ASSERT_TRUE(header.ok()) << header.error();
+        ASSERT_TRUE(load.ok()) << load.error();
+        EXPECT_EQ(load.warning(), "");
         EXPECT_EQ(CheckUnrestrictedTable(table), "");
         if (c.alsoCheck)
             c.alsoCheck(table);
@@ -105,10 +106,10 @@ TEST_P(UnrestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
     }
     // The user reads the message of the first read that fails; a file whose
     // header cannot be read cannot be loaded either.
-    EXPECT_FALSE(load.ok);
-    const LoadOutcome& shown = header.ok ? load : header;
-    EXPECT_EQ(CheckMessage(shown.message, file.displayPath), "");
-    EXPECT_NE(shown.message.find(c.refusal), std::string::npos) << shown.message;
+    EXPECT_FALSE(load.ok());
+    const std::string shown = header.ok() ? load.error() : header.error();
+    EXPECT_EQ(CheckMessage(shown, file.displayPath), "");
+    EXPECT_NE(shown.find(c.refusal), std::string::npos) << shown;
     EXPECT_EQ(DifferenceBetween(beforeLoad, table), "") << "a failed load changed the table";
     EXPECT_EQ(pendingEventRuns, 0);
 }
@@ -165,9 +166,9 @@ TEST_F(HostilePaths, FolderInPlaceOfAFile)
 {
     std::filesystem::create_directories("STP/Folder.stp");
     MaterialTable table = EarlierMaterial();
-    const LoadOutcome header = ReadMaterialHeader(table, "STP", "Folder.stp");
-    EXPECT_FALSE(header.ok);
-    EXPECT_EQ(CheckMessage(header.message, "STP\\Folder.stp"), "");
+    const Result<void> header = ReadMaterialHeader(table, FileIn("STP", "Folder.stp"));
+    EXPECT_FALSE(header.ok());
+    EXPECT_EQ(CheckMessage(header.error(), "STP\\Folder.stp"), "");
     EXPECT_EQ(DifferenceBetween(EarlierMaterial(), table), "");
 }
 
@@ -185,30 +186,30 @@ TEST_P(RestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
     const PickedFile file = picked(c.file);
 
     MaterialTable table = EarlierMaterial();
-    table.FilePath = file.displayPath;
+    SetPickedFile(table, FileAt(file.displayPath));
     table.CompoundSelected = file.folder == "RSC";
     // The description shown on a pick is read from the same file; it may be
     // anything, but reading it must not fail outright.
-    EXPECT_NO_THROW(ReadDescriptionLine(file.displayPath, table.CompoundSelected ? 3 : 5));
+    EXPECT_NO_THROW((void)ReadDescriptionLine(FileAt(file.displayPath)));
 
     const MaterialTable before = table;
-    const RestrictedLoadOutcome outcome = LoadRestrictedTable(table, EarlierAir());
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, EarlierAir());
     if (c.refusal.empty()) {
-        ASSERT_TRUE(outcome.ok) << outcome.message;
+        ASSERT_TRUE(outcome.ok()) << outcome.error();
         EXPECT_EQ(CheckRestrictedTable(table), "");
         if (c.warning.empty()) {
-            EXPECT_EQ(outcome.message, "");
+            EXPECT_EQ(outcome.warning(), "");
         } else {
-            EXPECT_EQ(CheckMessage(outcome.message, file.displayPath), "");
-            EXPECT_NE(outcome.message.find(c.warning), std::string::npos) << outcome.message;
+            EXPECT_EQ(CheckMessage(outcome.warning(), file.displayPath), "");
+            EXPECT_NE(outcome.warning().find(c.warning), std::string::npos) << outcome.warning();
         }
         if (c.alsoCheck)
             c.alsoCheck(table);
         return;
     }
-    EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(CheckMessage(outcome.message, file.displayPath), "");
-    EXPECT_NE(outcome.message.find(c.refusal), std::string::npos) << outcome.message;
+    ASSERT_FALSE(outcome.ok());
+    EXPECT_EQ(CheckMessage(outcome.error(), file.displayPath), "");
+    EXPECT_NE(outcome.error().find(c.refusal), std::string::npos) << outcome.error();
     EXPECT_EQ(DifferenceBetween(before, table), "") << "a failed load changed the table";
 }
 
@@ -259,22 +260,22 @@ TEST_P(AirHostile, RefusedWithOneMessageAndMaterialsLoadWithoutARatio)
     const HostileCase& c = GetParam();
     write(c);
     AirReference air = EarlierAir();
-    const LoadOutcome outcome = LoadAirReference(air);
+    const Result<void> outcome = LoadAirReference(air, {});
     ASSERT_FALSE(c.refusal.empty());
-    EXPECT_FALSE(outcome.ok);
+    ASSERT_FALSE(outcome.ok());
     EXPECT_FALSE(air.Loaded);
-    EXPECT_EQ(CheckMessage(outcome.message, AirReferencePath), "");
-    EXPECT_NE(outcome.message.find(c.refusal), std::string::npos) << outcome.message;
+    EXPECT_EQ(CheckMessage(outcome.error(), AirReferenceFile({}).displayPath()), "");
+    EXPECT_NE(outcome.error().find(c.refusal), std::string::npos) << outcome.error();
 
     // The air message is the only one: a compound then loads without a ratio
     // and without a second message about it.
     scratch_.write(Water, FixtureText(Water));
     MaterialTable table = EarlierMaterial();
-    table.FilePath = "RSC\\Water.rsc";
+    SetPickedFile(table, FileAt("RSC\\Water.rsc"));
     table.CompoundSelected = true;
-    const RestrictedLoadOutcome load = LoadRestrictedTable(table, air);
-    ASSERT_TRUE(load.ok) << load.message;
-    EXPECT_EQ(load.message, "");
+    const Result<RestrictedLoad> load = LoadRestrictedTable(table, air);
+    ASSERT_TRUE(load.ok()) << load.error();
+    EXPECT_EQ(load.warning(), "");
     EXPECT_FALSE(table.MedAirRatioAvailable);
     EXPECT_EQ(CheckRestrictedTable(table), "");
 }

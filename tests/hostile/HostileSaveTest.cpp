@@ -10,13 +10,12 @@
 // folder falls back to file permissions (which bind every user but root) and
 // the full disk is skipped.
 
+#include "core/MaterialRecords.h"
 #include "support/HostileWindowSupport.h"
-
-#include "core/MaterialFiles.h"
-#include "toolkit/Fonts.h"
 #include "tables/EqualIntervalOpening.h"
-#include "toolkit/FolderList.h"
 #include "tables/Form5.h"
+#include "toolkit/FolderList.h"
+#include "toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,16 +26,15 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace esp;
 
@@ -210,9 +208,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, message);
 
-        MaterialTable& table = SharedMaterialTable();
-        QVERIFY(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        QVERIFY(LoadUnrestrictedTable(table, nullptr).ok);
+        MaterialRecords& records = SharedMaterialRecords();
+        QVERIFY(records.pickUnrestricted(ElementFolder, "Testium.stp").ok());
+        QVERIFY(records.loadUnrestricted(nullptr).ok());
 
         const QString folder = scratch->filePath(QStringLiteral("save"));
         const Preparation preparation = prepareFolder(failure, folder);

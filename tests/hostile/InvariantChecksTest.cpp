@@ -2,12 +2,13 @@
 // are meant to catch: each is shown a sound record and then a broken one.
 
 #include "EarlierLoad.h"
-#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
 
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,8 @@ protected:
     {
         scratch_.write("STP/Testium.stp", FixtureText("STP/Testium.stp"));
         MaterialTable table;
-        EXPECT_TRUE(ReadMaterialHeader(table, "STP", "Testium.stp").ok);
-        EXPECT_TRUE(LoadUnrestrictedTable(table, nullptr).ok);
+        EXPECT_TRUE(ReadMaterialHeader(table, FileIn("STP", "Testium.stp")).ok());
+        EXPECT_TRUE(LoadUnrestrictedTable(table, nullptr).ok());
         return table;
     }
 
@@ -118,9 +119,9 @@ TEST_F(LoadedTableChecks, RestrictedRulesCatchABrokenRatio)
 {
     scratch_.write("RSC/Water.rsc", FixtureText("RSC/Water.rsc"));
     MaterialTable table;
-    table.FilePath = "RSC\\Water.rsc";
+    SetPickedFile(table, FileAt("RSC\\Water.rsc"));
     table.CompoundSelected = true;
-    ASSERT_TRUE(LoadRestrictedTable(table, EarlierAir()).ok);
+    ASSERT_TRUE(LoadRestrictedTable(table, EarlierAir()).ok());
     ASSERT_EQ(CheckRestrictedTable(table), "");
     MaterialTable broken = table;
     broken.MedAirRatio[20] = INFINITY;

@@ -1,5 +1,6 @@
-// The computed library against published tables: ESTAR at every row from
-// 10 keV to 1 GeV, and ICRU 90 for air below 10 keV. Only the materials
+// The computed library against published tables at every published row:
+// the ICRU 37 data set against NIST ESTAR from 10 keV to 1 GeV, the ICRU 90
+// data set against ICRU Report 90 from 1 keV to 1 GeV. Only the materials
 // checked are computed.
 #include "MaterialTables.h"
 #include "ReferenceTables.h"
@@ -21,6 +22,7 @@ void PrintTo(const Table& table, std::ostream* os) { *os << table.material; }
 namespace {
 
 using libgen::ComputeMaterialTables;
+using libgen::DataSet;
 using libgen::UnrestrictedRow;
 
 // Tolerances in percent.
@@ -29,7 +31,6 @@ constexpr double TotalTolerance = 0.1;
 constexpr double RadiativeTolerance = 0.3;
 constexpr double CsdaRangeTolerance = 0.2;
 constexpr double YieldTolerance = 0.5;
-constexpr double YieldToleranceBelow15keV = 1.0;  // at 10 and 12.5 keV
 constexpr double DeltaTolerance = 1.0;
 constexpr double DeltaAbsoluteTolerance = 0.005;  // where delta < 0.5
 
@@ -49,12 +50,12 @@ struct Worst {
     void Note(double& slot, double value) { slot = std::max(slot, std::abs(value)); }
 };
 
-class EstarAccuracy : public ::testing::TestWithParam<reference::Table> {};
-
-TEST_P(EstarAccuracy, EveryRowWithinTolerance)
+// Compares every row of the published table within the tolerances and
+// prints the largest deviations (delta in percent of its 0.005 absolute
+// tolerance where that applies), the summary the tool's README quotes.
+void ExpectEveryRowWithinTolerance(const reference::Table& ref, DataSet dataSet, double yieldToleranceBelow15keV)
 {
-    const reference::Table& ref = GetParam();
-    const auto tables = ComputeMaterialTables(TestCatalogue(), LibraryMaterial(ref.material));
+    const auto tables = ComputeMaterialTables(TestCatalogue(), LibraryMaterial(ref.material, dataSet));
     Worst worst;
     for (const reference::Row& r : ref.rows) {
         SCOPED_TRACE(std::string(ref.material) + " at " + std::to_string(r.energy) + " MeV");
@@ -69,7 +70,7 @@ TEST_P(EstarAccuracy, EveryRowWithinTolerance)
         EXPECT_LE(std::abs(radiative), RadiativeTolerance) << "radiative";
         EXPECT_LE(std::abs(total), TotalTolerance) << "total";
         EXPECT_LE(std::abs(range), CsdaRangeTolerance) << "csda range";
-        EXPECT_LE(std::abs(yield), r.energy < 0.015 ? YieldToleranceBelow15keV : YieldTolerance) << "radiation yield";
+        EXPECT_LE(std::abs(yield), r.energy < 0.015 ? yieldToleranceBelow15keV : YieldTolerance) << "radiation yield";
         if (r.delta < 0.5) {
             EXPECT_NEAR(row->delta, r.delta, DeltaAbsoluteTolerance) << "delta";
             worst.Note(worst.delta, (row->delta - r.delta) / DeltaAbsoluteTolerance * DeltaTolerance);
@@ -83,21 +84,42 @@ TEST_P(EstarAccuracy, EveryRowWithinTolerance)
         worst.Note(worst.range, range);
         worst.Note(worst.yield, yield);
     }
-    // The summary the tool's README quotes (delta in percent of its tolerance
-    // where the absolute tolerance applies).
-    std::printf("%-9s max |deviation| %%: collision %.3f  radiative %.3f  total %.3f  csda %.3f  yield %.3f  "
+    std::printf("%s %-9s max |deviation| %%: collision %.3f  radiative %.3f  total %.3f  csda %.3f  yield %.3f  "
                 "delta %.3f\n",
-                std::string(ref.material).c_str(), worst.collision, worst.radiative, worst.total, worst.range,
-                worst.yield, worst.delta);
+                libgen::DataSetName(dataSet).c_str(), std::string(ref.material).c_str(), worst.collision,
+                worst.radiative, worst.total, worst.range, worst.yield, worst.delta);
+}
+
+class EstarAccuracy : public ::testing::TestWithParam<reference::Table> {};
+
+TEST_P(EstarAccuracy, EveryRowWithinTolerance)
+{
+    // The radiation yield at 10 and 12.5 keV leans on the extension of the
+    // radiative stopping power below ESTAR's first tabulated energy.
+    ExpectEveryRowWithinTolerance(GetParam(), DataSet::Icru37, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, EstarAccuracy, ::testing::ValuesIn(reference::EstarTables),
-                         [](const auto& info) { return std::string(info.param.material); });
+                         [](const auto& tested) { return std::string(tested.param.material); });
 
-TEST(Icru90Accuracy, AirBelow10keV)
+class Icru90Accuracy : public ::testing::TestWithParam<reference::Table> {};
+
+TEST_P(Icru90Accuracy, EveryRowWithinTolerance)
+{
+    ExpectEveryRowWithinTolerance(GetParam(), DataSet::Icru90, YieldTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, Icru90Accuracy, ::testing::ValuesIn(reference::Icru90Tables),
+                         [](const auto& tested) { return std::string(tested.param.material); });
+
+// The ICRU 37 data set's air below 10 keV, where ESTAR publishes nothing:
+// the collision stopping power is the same theory as ICRU 90's.
+TEST(Icru37AirBelow10keV, FollowsIcru90)
 {
     const auto tables = ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Air"));
-    for (const reference::Row& r : reference::Icru90AirBelow10keV) {
+    for (const reference::Row& r : reference::Icru90Air) {
+        if (r.energy >= 0.01)
+            break;
         SCOPED_TRACE("air at " + std::to_string(r.energy) + " MeV");
         const UnrestrictedRow* row = RowAt(tables, r.energy);
         ASSERT_NE(row, nullptr);

@@ -1,6 +1,7 @@
 // The esp-libgen command line, run in-process: custom materials, and the
 // refusal of unusable input with exit status 2, one line and no files.
 #include "CommandLine.h"
+
 #include "Composition.h"
 #include "LibraryWriter.h"
 #include "MaterialTables.h"
@@ -10,10 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
 #include <string>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -48,9 +54,36 @@ protected:
         return lines;
     }
 
+    // Exit status 2 with one line on the error stream that mentions the
+    // cause, and nothing written.
+    void ExpectRefused(const std::vector<std::string>& args, const std::string& mentions)
+    {
+        EXPECT_EQ(Run(args), libgen::ExitBadInput);
+        const std::string message = err_.str();
+        EXPECT_NE(message.find(mentions), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_FALSE(fs::exists(folder_ / "STC" / "Test.stc"));
+    }
+
+    // Every directory entry below the folder, hidden ones included.
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> entries;
+        if (fs::exists(folder_))
+            for (const auto& e : fs::recursive_directory_iterator(folder_))
+                entries.push_back(e.path().lexically_relative(folder_).generic_string());
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+
     fs::path folder_;
     std::ostringstream out_, err_;
 };
+
+std::vector<std::string> TestMaterial(const std::string& name)
+{
+    return {"material", "--name", name, "--density", "1", "--formula", "H2O"};
+}
 
 TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing)
 {
@@ -71,6 +104,14 @@ TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing)
              {{}, "composition"},
              {{"--formula", "H2O", "--state", "plasma"}, "state"},
              {{"--formula", "H2O", "--colour", "red"}, "unknown option"},
+             {{"--formula", "H2O", "--data-set", "icru91"}, "unknown data set 'icru91'"},
+             {{"--formula", "H2O", "--data-set", ""}, "unknown data set"},
+             {{"--formula", "H2O", "--conduction-electrons", "-1"}, "between 0 and 1"},
+             {{"--formula", "H2O", "--conduction-electrons", "1.5"}, "between 0 and 1"},
+             {{"--formula", "CO2", "--conduction-electrons", "7"}, "between 0 and 6"},
+             {{"--formula", "H2O", "--conduction-electrons", "many"}, "conduction electrons"},
+             {{"--formula", "H2O", "--conduction-electrons", "nan"}, "conduction electrons"},
+             {{"--formula", "H2O", "--conduction-electrons", "1", "--conductor", "no"}, "contradicts"},
          }) {
         std::vector<std::string> args = base;
         args.insert(args.end(), c.extra.begin(), c.extra.end());
@@ -114,7 +155,7 @@ TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater)
     EXPECT_EQ(Lines(folder_ / "STC" / "My water.stc"), stc);
 
     const auto library = libgen::ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Water"));
-    for (int r : {0, 16, 60, 96}) {
+    for (std::size_t r : {0u, 16u, 60u, 96u}) {
         std::istringstream row(stc[10 + r]);
         double energy = 0, collision = 0;
         row >> energy >> collision;
@@ -140,6 +181,289 @@ TEST_F(CommandLine, DefaultsAndCutoff)
     double energy = 0, collision = 0, restricted = 0;
     row >> energy >> collision >> restricted;
     EXPECT_LT(restricted, collision);
+}
+
+// Lines without their CR LF ends.
+std::vector<std::string> Unterminated(std::vector<std::string> lines)
+{
+    for (std::string& l : lines)
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+    return lines;
+}
+
+TEST_F(CommandLine, LibraryOfEitherDataSetAtAnyCutoff)
+{
+    struct Case {
+        std::vector<std::string> options;
+        const char* dataSet;
+        double cutoffMeV;
+        const char* cutoffText;
+    };
+    for (const Case& c :
+         std::vector<Case>{{{"--cutoff", "2.5"}, "ICRU 37", 0.0025, "cut-off 2.5 keV"},
+                           {{"--data-set", "icru90", "--cutoff", "5"}, "ICRU 90", 0.005, "cut-off 5 keV"},
+                           {{"--data-set", "icru37"}, "ICRU 37", 0.010, "cut-off 10 keV"}}) {
+        SCOPED_TRACE(c.cutoffText);
+        fs::remove_all(folder_);
+        std::vector<std::string> args = {"library"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(Run(args), libgen::ExitSuccess) << err_.str();
+        const auto air = Unterminated(Lines(folder_ / "RSC" / "Air.rsc"));
+        const auto iron = Unterminated(Lines(folder_ / "RST" / "Iron.rst"));
+        const auto water = Unterminated(Lines(folder_ / "STC" / "Water.stc"));
+        ASSERT_EQ(air.size(), 86u);
+        ASSERT_EQ(iron.size(), 91u);
+        EXPECT_EQ(air[1].rfind("Data set: " + std::string(c.dataSet) + "; ", 0), 0u) << air[1];
+        EXPECT_EQ(water[1].rfind("Data set: " + std::string(c.dataSet) + "; ", 0), 0u) << water[1];
+        EXPECT_NE(air[2].find(c.cutoffText), std::string::npos) << air[2];
+        EXPECT_NE(iron[4].find(c.cutoffText), std::string::npos) << iron[4];
+        // The air reference's restricted column is computed at that cut-off.
+        const auto set = std::string(c.dataSet) == "ICRU 90" ? libgen::DataSet::Icru90 : libgen::DataSet::Icru37;
+        const auto tables = libgen::ComputeMaterialTables(TestCatalogue(), LibraryMaterial("Air", set), c.cutoffMeV);
+        for (std::size_t r : {0u, 10u, 40u, 80u})
+            EXPECT_EQ(air[4 + r], libgen::FormatTableNumber(tables.restricted[r].energy) + "  "
+                                      + libgen::FormatTableNumber(tables.restricted[r].collision) + "  "
+                                      + libgen::FormatTableNumber(tables.restricted[r].restricted))
+                << "row " << r + 1;
+    }
+}
+
+TEST_F(CommandLine, RefusesBadLibraryOptionsAndChangesNothing)
+{
+    ASSERT_EQ(Run(TestMaterial("Test")), libgen::ExitSuccess) << err_.str();
+    const std::vector<std::string> entries = Entries();
+    const auto stc = Lines(folder_ / "STC" / "Test.stc");
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"library", "--cutoff", "0.5"}, "outside 1 to 1000 keV"},
+             {{"library", "--cutoff", "1000.5"}, "outside 1 to 1000 keV"},
+             {{"library", "--cutoff", "ten"}, "not a number"},
+             {{"library", "--cutoff", "inf"}, "not a number"},
+             {{"library", "--data-set", "icru49"}, "unknown data set 'icru49': use icru37 or icru90"},
+             {{"library", "--data-set", "icru90", "--data-set", "icru37"}, "given twice"},
+             {{"library", "--name", "Water"}, "unknown option"},
+         }) {
+        SCOPED_TRACE(c.mentions);
+        EXPECT_EQ(Run(c.args), libgen::ExitBadInput);
+        const std::string message = err_.str();
+        EXPECT_NE(message.find(c.mentions), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(Lines(folder_ / "STC" / "Test.stc"), stc);
+    }
+}
+
+// A custom material with graphite's ICRU 90 figures, typed on the command
+// line, gives the ICRU 90 library's graphite to the last digit: only the
+// density differs, and mass stopping powers do not depend on it.
+TEST_F(CommandLine, CustomIcru90GraphiteMatchesTheLibrarys)
+{
+    ASSERT_EQ(Run({"material", "--data-set", "icru90", "--name", "My graphite", "--formula", "C", "--density", "2.265",
+                   "--mean-excitation-energy", "81", "--conduction-electrons", "1"}),
+              libgen::ExitSuccess)
+        << err_.str();
+    const auto stc = Unterminated(Lines(folder_ / "STC" / "My graphite.stc"));
+    const auto rsc = Unterminated(Lines(folder_ / "RSC" / "My graphite.rsc"));
+    ASSERT_EQ(stc.size(), 107u);
+    EXPECT_EQ(stc[1].rfind("Data set: ICRU 90; ", 0), 0u) << stc[1];
+    EXPECT_NE(stc[1].find("1 conduction electron per atom"), std::string::npos) << stc[1];
+    EXPECT_EQ(rsc[1].rfind("Data set: ICRU 90; ", 0), 0u) << rsc[1];
+
+    const libgen::Material graphite = LibraryMaterial("Graphite", libgen::DataSet::Icru90);
+    std::vector<std::string> library;
+    std::istringstream text(
+        libgen::UnrestrictedFileText(graphite, libgen::ComputeMaterialTables(TestCatalogue(), graphite)));
+    for (std::string line; std::getline(text, line);)
+        library.push_back(line);
+    library = Unterminated(library);
+    ASSERT_EQ(library.size(), stc.size());
+    for (std::size_t r = 10; r < stc.size(); ++r)
+        EXPECT_EQ(stc[r], library[r]) << "row " << r - 9;
+}
+
+TEST_F(CommandLine, RefusesFormulasBeyondItsBoundsWithOneLine)
+{
+    // Deep nesting once exhausted the stack of the recursive reader.
+    const std::string deep = std::string(25000, '(') + "H" + std::string(25000, ')');
+    // Counts whose product overflows a double once gave NaN mass fractions.
+    const std::string nines(300, '9');
+    const std::string huge = "((H" + nines + ")" + nines + ")" + nines;
+    struct Case {
+        std::string formula, mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {deep, "longer than"},
+             {std::string(1001, 'H'), "longer than"},
+             {std::string(51, '(') + "H" + std::string(51, ')'), "nested deeper than 50"},
+             {huge, "too large"},
+         }) {
+        SCOPED_TRACE(c.mentions);
+        ExpectRefused({"material", "--name", "Test", "--density", "1", "--formula", c.formula}, c.mentions);
+        EXPECT_LT(err_.str().size(), 300u) << "the message quotes the formula in full";
+    }
+    // The bound leaves real formulas alone: 50 levels still read.
+    ASSERT_EQ(Run({"material", "--name", "Test", "--density", "1", "--formula",
+                   std::string(50, '(') + "H2O" + std::string(50, ')')}),
+              libgen::ExitSuccess)
+        << err_.str();
+}
+
+TEST_F(CommandLine, RefusesNamesAndElementsThatCannotBeWithExitStatus2)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{"material", "--name", "Test", "--density", "1", "--fractions", "99999999999999999999:1"},
+              "unknown element '99999999999999999999'"},
+             {{"material", "--name", "Test", "--density", "1", "--fractions", "0:1"}, "unknown element '0'"},
+             {TestMaterial(std::string(252, 'a')), "longer than file systems allow"},
+             {TestMaterial(".Test"), "starts with a point"},
+             {TestMaterial("Te\x01st"), "control character"},
+             {TestMaterial("Te\nst"), "control character"},
+             {TestMaterial("Te\x7Fst"), "control character"},
+             {TestMaterial("Te\xC2\x85st"), "control character"},  // U+0085, next line
+             {TestMaterial("Te\xFFst"), "not valid UTF-8"},
+             {TestMaterial("Te\xC0\xAFst"), "not valid UTF-8"},      // overlong '/'
+             {TestMaterial("Te\xED\xA0\x80st"), "not valid UTF-8"},  // a surrogate
+             {TestMaterial("Te\xE2\x82"), "not valid UTF-8"},        // cut short
+             // Line breaks and bytes that are not text, anywhere, stay escaped on one line.
+             {{"material", "--name", "Test", "--density", "1\n", "--formula", "H2O"}, "density '1\\x0A'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2\nO"}, "unexpected '\\x0A'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2\xFFO"}, "unexpected '\\xFF'"},
+             {{"material", "--name", "Test", "--density", "1", "--fractions", "H\r:1"}, "unknown element 'H\\x0D'"},
+             {{"material", "--name", "Test", "--density", "1", "--formula", "H2O", "--state", "li\nquid"},
+              "state 'li\\x0Aquid'"},
+             {{"material", "--na\nme", "Test"}, "unknown option --na\\x0Ame"},
+         }) {
+        SCOPED_TRACE(c.mentions);
+        ExpectRefused(c.args, c.mentions);
+        EXPECT_FALSE(fs::exists(folder_));
+    }
+    // Within the bounds: a 251-byte name and a name in other scripts.
+    for (const std::string& name : {std::string(251, 'a'), std::string("Wasser \xC3\xA4 \xE6\xB0\xB4")}) {
+        EXPECT_EQ(Run(TestMaterial(name)), libgen::ExitSuccess) << err_.str();
+        EXPECT_TRUE(fs::is_regular_file(folder_ / "RSC" / (name + ".rsc")));
+    }
+}
+
+TEST_F(CommandLine, NeverWritesThroughALink)
+{
+    const fs::path outside = folder_ / "outside";
+    fs::create_directories(folder_ / "STC");
+    fs::create_directories(outside);
+    // A link that points nowhere is an existing entry all the same.
+    fs::create_symlink(outside / "planted.stc", folder_ / "STC" / "Test.stc");
+    fs::create_symlink(outside / "planted.rsc", folder_ / "STC" / "Other.stc");
+    for (const char* name : {"Test", "Other"}) {
+        EXPECT_EQ(Run(TestMaterial(name)), libgen::ExitBadInput) << name;
+        EXPECT_NE(err_.str().find("already exists"), std::string::npos) << err_.str();
+    }
+    EXPECT_TRUE(fs::is_empty(outside));
+    EXPECT_FALSE(fs::exists(folder_ / "RSC"));
+
+    // Regenerating the library replaces a link by a file of its own and
+    // leaves the file the link pointed to alone.
+    {
+        std::ofstream(outside / "victim") << "untouched";
+    }
+    fs::create_directories(folder_ / "RSC");
+    fs::create_symlink(outside / "victim", folder_ / "RSC" / "Water.rsc");
+    ASSERT_EQ(Run({"library"}), libgen::ExitSuccess) << err_.str();
+    EXPECT_EQ(Lines(outside / "victim"), std::vector<std::string>{"untouched"});
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "RSC" / "Water.rsc")));
+    EXPECT_EQ(Lines(folder_ / "RSC" / "Water.rsc").size(), 86u);
+}
+
+// The failures a second file meets after the first was written fine: its
+// folder is a plain file, a read-only file system, or a full one. The file
+// systems are small tmpfs mounts in a mount namespace of this process's own,
+// invisible to other processes; where mounting is not permitted those cases
+// are skipped.
+class HalfWrittenPair : public CommandLine {
+protected:
+    static bool PrivateMounts()
+    {
+        static const bool available = [] {
+            // Only the test process, not yet running threads, enters the namespace;
+            // the second call keeps the mounts from propagating back.
+            return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        }();
+        return available;
+    }
+
+    void TearDown() override
+    {
+        if (mounted_)
+            ::umount2((folder_ / "RSC").c_str(), MNT_DETACH);
+        CommandLine::TearDown();
+    }
+
+    // Mounts a tmpfs on RSC/ with these options, read-only if asked.
+    bool MountRsc(const char* options, bool readOnly)
+    {
+        const std::string rsc = (folder_ / "RSC").string();
+        fs::create_directories(rsc);
+        if (!PrivateMounts() || ::mount("tmpfs", rsc.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) != 0)
+            return false;
+        mounted_ = true;
+        return !readOnly || ::mount(nullptr, rsc.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+    // Writes until the file system has no room left.
+    static void FillUp(const fs::path& file)
+    {
+        std::ofstream out(file, std::ios::binary);
+        const std::string block(4096, 'f');
+        for (int i = 0; i < 1000 && out; ++i)
+            out.write(block.data(), static_cast<std::streamsize>(block.size())).flush();
+    }
+
+    bool mounted_ = false;
+};
+
+TEST_F(HalfWrittenPair, LeavesNothingAndAllowsTheRerun)
+{
+    enum class Obstacle { PlainFile, ReadOnly, Full };
+    for (const Obstacle obstacle : {Obstacle::PlainFile, Obstacle::ReadOnly, Obstacle::Full}) {
+        SCOPED_TRACE(static_cast<int>(obstacle));
+        TearDown();
+        mounted_ = false;
+        switch (obstacle) {
+        case Obstacle::PlainFile:
+            fs::create_directories(folder_);
+            std::ofstream(folder_ / "RSC") << "in the way";
+            break;
+        case Obstacle::ReadOnly:
+        case Obstacle::Full:
+            if (!MountRsc("size=64k", obstacle == Obstacle::ReadOnly)) {
+                std::printf("skipped: no private tmpfs mounts here (%s)\n", std::strerror(errno));
+                continue;
+            }
+            if (obstacle == Obstacle::Full)
+                FillUp(folder_ / "RSC" / "filler");
+            break;
+        }
+        const std::vector<std::string> before = Entries();
+        EXPECT_EQ(Run(TestMaterial("Test")), libgen::ExitFailure);
+        const std::string message = err_.str();
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(Entries(), before) << "a file or folder was left behind";
+
+        // Once the obstacle is gone, the same command succeeds.
+        if (mounted_) {
+            ASSERT_EQ(::umount2((folder_ / "RSC").c_str(), MNT_DETACH), 0);
+        }
+        mounted_ = false;
+        fs::remove(folder_ / "RSC");
+        ASSERT_EQ(Run(TestMaterial("Test")), libgen::ExitSuccess) << err_.str();
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"RSC", "RSC/Test.rsc", "STC", "STC/Test.stc"}));
+    }
 }
 
 }  // namespace

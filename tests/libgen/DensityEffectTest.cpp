@@ -2,12 +2,14 @@
 // published values of the same method (EGSnrc density-effect files, which
 // carry the ESTAR figures) for insulators, gases, conductors and compounds.
 #include "DensityEffect.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -95,6 +97,43 @@ TEST(DensityEffect, HighEnergyLimit)
     const double expected =
         2.0 * std::log(delta.PlasmaEnergyEv() / water.meanExcitationEnergyEv) + std::log(tau * (tau + 2.0)) - 1.0;
     EXPECT_NEAR(delta(t), expected, 1e-6);
+}
+
+// ICRU 90 graphite: one conduction electron per atom, and the density
+// effect of the crystallite density 2.265 g/cm3 whatever the bulk density.
+TEST(DensityEffect, Icru90GraphiteUsesItsCrystalliteDensityAndOneConductionElectron)
+{
+    const libgen::Material icru90 = LibraryMaterial("Graphite", libgen::DataSet::Icru90);
+    ASSERT_EQ(icru90.densityEffectDensity, 2.265);
+    const libgen::DensityEffect delta(TestCatalogue(), icru90);
+    EXPECT_NEAR(delta.ConductionStrength(), 1.0 / 6.0, 1e-12);
+    EXPECT_NEAR(libgen::DensityEffect(TestCatalogue(), LibraryMaterial("Graphite")).ConductionStrength(), 2.0 / 6.0,
+                1e-12);
+
+    libgen::Material bulk = icru90;  // another bulk density: the same delta
+    bulk.density = 1.85;
+    libgen::Material crystal = icru90;  // the crystal itself, no separate density
+    crystal.density = 2.265;
+    crystal.densityEffectDensity = 0.0;
+    libgen::Material porous = crystal;  // the bulk density used for delta: smaller
+    porous.density = 1.7;
+    const libgen::DensityEffect other(TestCatalogue(), bulk), same(TestCatalogue(), crystal),
+        less(TestCatalogue(), porous);
+    for (double t : Energies) {
+        EXPECT_EQ(other(t), delta(t)) << t;
+        EXPECT_EQ(same(t), delta(t)) << t;
+        EXPECT_LT(less(t), delta(t)) << t;
+    }
+}
+
+TEST(DensityEffect, RefusesMoreConductionElectronsThanTheAtomHas)
+{
+    libgen::Material water = LibraryMaterial("Water");
+    water.conductor = true;
+    water.conductionElectronsPerAtom = 1.0;  // hydrogen can give its one electron
+    EXPECT_NO_THROW(libgen::DensityEffect(TestCatalogue(), water));
+    water.conductionElectronsPerAtom = 1.5;
+    EXPECT_THROW(libgen::DensityEffect(TestCatalogue(), water), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
-// Every file of the generated library loads with the program's own readers,
-// on the energy grids the program relies on.
+// Every file of both generated libraries (ICRU 37 and ICRU 90) loads with
+// the program's own readers, on the energy grids the program relies on, and
+// names its data set on line 2; the ICRU 90 library differs from the ICRU 37
+// one exactly in the materials ICRU 90 re-evaluated.
+#include "support/LibraryFiles.h"
+
 #include "core/MaterialFiles.h"
 #include "core/MaterialTable.h"
 #include "core/RestrictedFiles.h"
@@ -8,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,13 +44,33 @@ std::vector<std::string> FilesIn(const std::string& folder, const std::string& e
     return names;
 }
 
-class GeneratedLibrary : public ::testing::Test {
+struct Library {
+    const char* folder;
+    const char* dataSet;  // as line 2 names it
+};
+
+constexpr Library Libraries[] = {{ESP_LIBRARY_DIR, "ICRU 37"}, {ESP_LIBRARY_ICRU90_DIR, "ICRU 90"}};
+
+// The lines of a file, CR LF ends removed.
+std::vector<std::string> FileLines(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class GeneratedLibrary : public ::testing::TestWithParam<Library> {
 protected:
     void SetUp() override
     {
         previous_ = fs::current_path();
-        ASSERT_TRUE(fs::is_directory(ESP_LIBRARY_DIR)) << "the build did not generate the library";
-        fs::current_path(ESP_LIBRARY_DIR);  // the program runs from the library's folder
+        ASSERT_TRUE(fs::is_directory(GetParam().folder)) << "the build did not generate the library";
+        fs::current_path(GetParam().folder);  // the program runs from the library's folder
     }
     void TearDown() override { fs::current_path(previous_); }
 
@@ -53,7 +78,7 @@ private:
     fs::path previous_;
 };
 
-TEST_F(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference)
+TEST_P(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference)
 {
     EXPECT_TRUE(fs::is_regular_file("RSC/Air.rsc"));
     EXPECT_TRUE(fs::is_regular_file("STC/Water.stc"));
@@ -69,7 +94,7 @@ TEST_F(GeneratedLibrary, HoldsEveryMaterialAndTheAirReference)
     }
 }
 
-TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
+TEST_P(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
 {
     const std::vector<double> grid = ExpectedGrid(0.001);
     ASSERT_EQ(grid.size(), 97u);
@@ -77,15 +102,17 @@ TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
         for (const std::string& name : FilesIn(folder, folder[2] == 'P' ? ".stp" : ".stc")) {
             SCOPED_TRACE(std::string(folder) + "/" + name);
             MaterialTable table;
-            const LoadOutcome header = ReadMaterialHeader(table, folder, name);
-            ASSERT_TRUE(header.ok) << header.message;
+            const Result<void> header = ReadMaterialHeader(table, FileIn(folder, name));
+            ASSERT_TRUE(header.ok()) << header.error();
             EXPECT_EQ(table.MaterialName, " " + name.substr(0, name.size() - 4));
             EXPECT_GT(table.Density, 0.0);
             EXPECT_GT(table.MeanExcitationEnergy, 0.0);
-            const LoadOutcome load = LoadUnrestrictedTable(table, nullptr);
-            ASSERT_TRUE(load.ok) << load.message;
+            const Result<LoadNumber> load = LoadUnrestrictedTable(table, nullptr);
+            ASSERT_TRUE(load.ok()) << load.error();
             for (int r = 1; r <= TableRows; ++r) {
-                ASSERT_NEAR(table.Energy[r], grid[r - 1], 1e-9 * grid[r - 1]) << "row " << r;
+                ASSERT_NEAR(table.Energy[r], grid[static_cast<std::size_t>(r - 1)],
+                            1e-9 * grid[static_cast<std::size_t>(r - 1)])
+                    << "row " << r;
                 ASSERT_NEAR(table.TotalStp[r], table.CollisionStp[r] + table.RadiativeStp[r], 2e-5 * table.TotalStp[r]);
                 if (r > ShortRows) {
                     ASSERT_GT(table.CsdaRange[r], table.CsdaRange[r - 1]) << "row " << r;
@@ -95,49 +122,98 @@ TEST_F(GeneratedLibrary, EveryUnrestrictedFileLoadsOnTheGrid)
     }
 }
 
-TEST_F(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
+TEST_P(GeneratedLibrary, EveryRestrictedFileLoadsOnTheAirGrid)
 {
     const std::vector<double> grid = ExpectedGrid(0.01);
     ASSERT_EQ(grid.size(), 81u);
     AirReference air;
-    const LoadOutcome airLoad = LoadAirReference(air);
-    ASSERT_TRUE(airLoad.ok) << airLoad.message;
+    const Result<void> airLoad = LoadAirReference(air, {});
+    ASSERT_TRUE(airLoad.ok()) << airLoad.error();
     for (const char* folder : {"RST", "RSC"}) {
         const bool elements = folder[2] == 'T';
         for (const std::string& name : FilesIn(folder, elements ? ".rst" : ".rsc")) {
             SCOPED_TRACE(std::string(folder) + "/" + name);
             const std::string stem = name.substr(0, name.size() - 4);
             const std::string path = std::string(folder) + "\\" + name;
-            const auto description = ReadDescriptionLine(path, elements ? 5 : 3);
-            ASSERT_TRUE(description.has_value());
-            EXPECT_NE(description->find("  " + stem + "  density "), std::string::npos) << *description;
-            EXPECT_NE(description->find("cut-off 10 keV"), std::string::npos) << *description;
+            const Result<std::string> description = ReadDescriptionLine(FileAt(path));
+            ASSERT_TRUE(description.ok()) << description.error();
+            EXPECT_NE(description.value().find("  " + stem + "  density "), std::string::npos) << description.value();
+            EXPECT_NE(description.value().find("cut-off 10 keV"), std::string::npos) << description.value();
             MaterialTable table;
-            table.FilePath = path;
-            const RestrictedLoadOutcome load = LoadRestrictedTable(table, air);
-            ASSERT_TRUE(load.ok) << load.message;
-            EXPECT_TRUE(load.message.empty()) << load.message;  // no warning: same grid as air
-            EXPECT_EQ(load.elementLayout, elements);
+            SetPickedFile(table, FileAt(path));
+            const Result<RestrictedLoad> load = LoadRestrictedTable(table, air);
+            ASSERT_TRUE(load.ok()) << load.error();
+            EXPECT_EQ(load.warning(), "");  // no warning: same grid as air
+            EXPECT_EQ(load.value().elementLayout, elements);
             if (elements) {
                 EXPECT_EQ(table.MaterialName, stem);
             }
             for (int r = 1; r <= RestrictedRows; ++r) {
-                ASSERT_NEAR(table.Energy[r], grid[r - 1], 1e-9 * grid[r - 1]) << "row " << r;
+                ASSERT_NEAR(table.Energy[r], grid[static_cast<std::size_t>(r - 1)],
+                            1e-9 * grid[static_cast<std::size_t>(r - 1)])
+                    << "row " << r;
                 ASSERT_LE(table.RestrictedStp[r], table.CollisionStp[r]) << "row " << r;
             }
         }
     }
 }
 
-TEST_F(GeneratedLibrary, AirIsItsOwnReference)
+TEST_P(GeneratedLibrary, AirIsItsOwnReference)
 {
     AirReference air;
-    ASSERT_TRUE(LoadAirReference(air).ok);
+    ASSERT_TRUE(LoadAirReference(air, {}).ok());
     MaterialTable table;
-    table.FilePath = "RSC\\Air.rsc";
-    ASSERT_TRUE(LoadRestrictedTable(table, air).ok);
+    SetPickedFile(table, FileAt("RSC\\Air.rsc"));
+    ASSERT_TRUE(LoadRestrictedTable(table, air).ok());
     for (int r = 1; r <= RestrictedRows; ++r)
         EXPECT_EQ(table.MedAirRatio[r], 1.0) << r;
+}
+
+TEST_P(GeneratedLibrary, LineTwoOfEveryFileNamesItsDataSet)
+{
+    const std::string prefix = "Data set: " + std::string(GetParam().dataSet) + "; ";
+    for (const char* folder : {"STP", "STC", "RST", "RSC"})
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const auto lines = FileLines(entry.path());
+            ASSERT_GE(lines.size(), 2u) << entry.path();
+            EXPECT_EQ(lines[1].rfind(prefix, 0), 0u) << entry.path() << ": " << lines[1];
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, GeneratedLibrary, ::testing::ValuesIn(Libraries), [](const auto& tested) {
+    return std::string(tested.param.dataSet) == "ICRU 37" ? "Icru37" : "Icru90";
+});
+
+// ICRU 90 keeps ICRU 37's values for every material it did not re-evaluate:
+// those files match to the last digit; water, graphite and air do not (their
+// restricted files only where I or the density effect changed).
+TEST(GeneratedLibraries, Icru90DiffersFromIcru37ExactlyWhereIcru90ReEvaluated)
+{
+    const std::set<std::string> reevaluated = {"STC/Water.stc", "STC/Water (ICRU 90).stc", "STC/Graphite.stc",
+                                               "STC/Air.stc",   "RSC/Water.rsc",           "RSC/Graphite.rsc"};
+    std::set<std::string> differing;
+    std::size_t files = 0;
+    for (const char* folder : {"STP", "STC", "RST", "RSC"}) {
+        const fs::path icru37 = fs::path(ESP_LIBRARY_DIR) / folder, icru90 = fs::path(ESP_LIBRARY_ICRU90_DIR) / folder;
+        std::set<std::string> names37, names90;
+        for (const auto& e : fs::directory_iterator(icru37))
+            names37.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(icru90))
+            names90.insert(e.path().filename().string());
+        EXPECT_EQ(names90, names37) << folder;
+        for (const std::string& name : names90) {
+            auto a = FileLines(icru37 / name), b = FileLines(icru90 / name);
+            ASSERT_GE(a.size(), 2u);
+            ASSERT_GE(b.size(), 2u);
+            a.erase(a.begin() + 1);  // line 2 names the data set
+            b.erase(b.begin() + 1);
+            ++files;
+            if (a != b)
+                differing.insert(std::string(folder) + "/" + name);
+        }
+    }
+    EXPECT_EQ(files, 2u * 443u);
+    EXPECT_EQ(differing, reevaluated);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The library's file layouts, number format and file-name rules.
 #include "LibraryWriter.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(FileLayouts, UnrestrictedFile)
     ASSERT_EQ(lines.size(), 10u + 97u);
     EXPECT_EQ(lines[0], "Electrons in  Water");
     EXPECT_EQ(Tokens(lines[3]), (std::vector<std::string>{"1", "75"}));  // density and I alone on line 4
-    for (int r = 0; r < 97; ++r) {
+    for (std::size_t r = 0; r < 97; ++r) {
         const auto t = Tokens(lines[10 + r]);
         ASSERT_EQ(t.size(), r < 16 ? 5u : 7u) << "row " << r + 1;
         EXPECT_EQ(t[0], FormatTableNumber(waterTables_.unrestricted[r].energy));
@@ -90,7 +91,7 @@ TEST_F(FileLayouts, RestrictedElementFile)
     ASSERT_EQ(lines.size(), 9u + 81u + 1u);
     EXPECT_EQ(lines[4], DescriptionLine(iron_, LibraryCutoffMeV));
     EXPECT_EQ(lines[4], "Solid  Iron  density 7.874 g/cm3  I = 286 eV  cut-off 10 keV");
-    for (int r = 0; r < 81; ++r)
+    for (std::size_t r = 0; r < 81; ++r)
         ASSERT_EQ(Tokens(lines[9 + r]).size(), 3u) << "row " << r + 1;
     EXPECT_EQ(lines.back(), "26 Iron 55.845");
 }
@@ -104,6 +105,47 @@ TEST_F(FileLayouts, RestrictedCompoundFile)
               (std::vector<std::string>{"1.00000E-02", FormatTableNumber(waterTables_.restricted[0].collision),
                                         FormatTableNumber(waterTables_.restricted[0].restricted)}));
     EXPECT_EQ(Tokens(lines.back()).size(), 1u);
+}
+
+// Line 2 of every layout names the data set first ("Data set: NAME; ", the
+// program reads the name up to the first semicolon), then says where the
+// values come from.
+TEST(DataSetLine, NamesTheDataSetInEveryLayout)
+{
+    const std::string ours = "Stopping powers, csda range and radiation yield from ";
+    const std::string bethe = ": Bethe formula with the Moller cross section for energy losses below the cut-off";
+    struct Case {
+        const char* material;
+        DataSet dataSet;
+        std::string unrestricted, restricted;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Iron", DataSet::Icru37, "Data set: ICRU 37; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 37; ICRU Report 37 theory" + bethe},
+             {"Iron", DataSet::Icru90,
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; ICRU Report 37 theory" + bethe},
+             {"PMMA", DataSet::Icru90,
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; " + ours + "ICRU Report 37 theory; Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU 37 values retained by ICRU 90; ICRU Report 37 theory" + bethe},
+             {"Water", DataSet::Icru90, "Data set: ICRU 90; " + ours + "ICRU Report 90 theory and data; Liquid; Z/A = ",
+              "Data set: ICRU 90; ICRU Report 90 theory and data" + bethe},
+             {"Graphite", DataSet::Icru90,
+              "Data set: ICRU 90; " + ours
+                  + "ICRU Report 90 theory and data (density effect at 2.265 g/cm3, 1 conduction electron per atom); "
+                    "Solid; Z/A = ",
+              "Data set: ICRU 90; ICRU Report 90 theory and data (density effect at 2.265 g/cm3, 1 conduction electron "
+              "per atom)"
+                  + bethe},
+         }) {
+        SCOPED_TRACE(std::string(c.material) + " " + DataSetName(c.dataSet));
+        const Material m = LibraryMaterial(c.material, c.dataSet);
+        MaterialTables noRows;
+        noRows.zOverA = 0.5;
+        noRows.cutoffMeV = LibraryCutoffMeV;
+        EXPECT_EQ(CrlfLines(UnrestrictedFileText(m, noRows)).at(1), c.unrestricted + "0.50000 mol/g");
+        EXPECT_EQ(CrlfLines(RestrictedFileText(TestCatalogue(), m, noRows)).at(1), c.restricted);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Radiative stopping power: tabulated values, interpolation, the low-energy
 // extension and Bragg additivity.
 #include "RadiativeStoppingPower.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,15 +37,38 @@ TEST(RadiativeStoppingPower, LowEnergyExtensionJoinsTheTableAndFalls)
     }
 }
 
-TEST(RadiativeStoppingPower, CompoundIsMassWeightedSumOfElements)
+TEST(RadiativeStoppingPower, CompoundIsMassWeightedSumOfElementsByTheRuleOfItsDataSet)
 {
-    const Material water = LibraryMaterial("Water");
-    const RadiativeStoppingPower s(TestCatalogue(), water);
-    for (double t : {0.002, 0.0125, 1.0, 700.0}) {
-        double expected = 0.0;
-        for (const Constituent& c : water.composition)
-            expected += c.massFraction * ElementRadiativeStoppingPower(TestCatalogue(), c.atomicNumber, t);
-        EXPECT_DOUBLE_EQ(s(t), expected) << t;
+    for (const DataSet set : {DataSet::Icru37, DataSet::Icru90}) {
+        const Material water = LibraryMaterial("Water", set);
+        const RadiativeStoppingPower s(TestCatalogue(), water);
+        for (double t : {0.002, 0.0125, 1.0, 700.0}) {
+            double expected = 0.0;
+            for (const Constituent& c : water.composition)
+                expected +=
+                    c.massFraction
+                    * (set == DataSet::Icru90 ? SeltzerBergerRadiativeStoppingPower(TestCatalogue(), c.atomicNumber, t)
+                                              : ElementRadiativeStoppingPower(TestCatalogue(), c.atomicNumber, t));
+            EXPECT_DOUBLE_EQ(s(t), expected) << t;
+        }
+    }
+}
+
+// ICRU 90 and ESTAR both rest on the Seltzer-Berger cross sections and differ
+// by their evaluation: up to about 0.6 % for water, never 1 %. A slip in the
+// units or the Z scaling of the cross sections would show many times that.
+TEST(RadiativeStoppingPower, Icru90WaterAndGraphiteStayWithinOnePercentOfEstar)
+{
+    for (const char* name : {"Water", "Graphite"}) {
+        const RadiativeStoppingPower icru90(TestCatalogue(), LibraryMaterial(name, DataSet::Icru90));
+        const RadiativeStoppingPower icru37(TestCatalogue(), LibraryMaterial(name));
+        double largest = 0.0;
+        for (double t : TestCatalogue().Radiative(8).energies) {
+            const double off = icru90(t) / icru37(t) - 1.0;
+            EXPECT_LT(std::abs(off), 0.01) << name << " at " << t << " MeV";
+            largest = std::max(largest, std::abs(off));
+        }
+        EXPECT_GT(largest, 0.002) << name << ": the ICRU 90 rule is not in use";
     }
 }
 

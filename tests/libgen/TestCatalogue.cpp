@@ -12,9 +12,9 @@ const libgen::Catalogue& TestCatalogue()
     return catalogue;
 }
 
-libgen::Material LibraryMaterial(std::string_view name)
+libgen::Material LibraryMaterial(std::string_view name, libgen::DataSet dataSet)
 {
-    for (const libgen::Material& m : libgen::LibraryMaterials(TestCatalogue()))
+    for (const libgen::Material& m : libgen::LibraryMaterials(TestCatalogue(), dataSet))
         if (m.name == name)
             return m;
     ADD_FAILURE() << "no material named " << name;

@@ -4,8 +4,8 @@
 // and moving the pointer over a surface.
 
 #include "charts/ChartSurface.h"
-#include "core/MaterialFiles.h"
-#include "core/RestrictedFiles.h"
+#include "core/MaterialRecords.h"
+#include "support/LibraryFiles.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QApplication>
@@ -31,21 +31,32 @@ private:
 
 inline bool LoadUnrestrictedFixture(const std::string& folder, const std::string& file)
 {
-    MaterialTable& table = SharedMaterialTable();
-    table = MaterialTable{};
-    return ReadMaterialHeader(table, folder, file).ok && LoadUnrestrictedTable(table, [] {}).ok;
+    MaterialRecords& records = SharedMaterialRecords();
+    records = MaterialRecords{};
+    const LibraryFile picked = FileIn(folder, file);
+    return records.pickUnrestricted(picked.folder, picked.name).ok() && records.loadUnrestricted([] {}).ok();
 }
 
+// A restricted fixture picked from the compounds list or not, and loaded.
 inline bool LoadRestrictedFixture(const std::string& path, bool compound, bool withAir = true)
 {
-    MaterialTable& table = SharedMaterialTable();
-    table = MaterialTable{};
-    SharedAirReference() = AirReference{};
-    if (withAir && !LoadAirReference(SharedAirReference()).ok)
+    MaterialRecords& records = SharedMaterialRecords();
+    records = MaterialRecords{};
+    if (withAir && !records.loadAirReference().ok())
         return false;
-    table.FilePath = path;
-    table.CompoundSelected = compound;
-    return LoadRestrictedTable(table, SharedAirReference()).ok;
+    const LibraryFile picked = FileAt(path);
+    records.pickRestricted(picked.folder, picked.name);
+    return records.table().CompoundSelected == compound && records.loadRestricted().ok();
+}
+
+// Replaces the shared table with an edited copy of itself, for a chart drawn
+// from values no fixture holds: EditSharedTable([](MaterialTable& t) {...}).
+template <typename Edit>
+void EditSharedTable(Edit edit)
+{
+    MaterialTable table = SharedMaterialRecords().table();
+    edit(table);
+    SharedMaterialRecords() = MaterialRecords(std::move(table), SharedMaterialRecords().air());
 }
 
 // The image pixel of a chart point: (x - left) / (right - left) of the width

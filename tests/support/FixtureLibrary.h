@@ -4,6 +4,7 @@
 // shared table.
 
 #include "core/MaterialTable.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 

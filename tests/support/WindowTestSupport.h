@@ -4,8 +4,8 @@
 // the real controls as a user would.
 
 #include "app/Navigation.h"
+#include "core/MaterialRecords.h"
 #include "toolkit/FileList.h"
-#include "core/MaterialTable.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/WindowRegistry.h"
@@ -29,8 +29,7 @@ public:
     {
         QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
         ConnectCalculatorsToMenu();
-        SharedMaterialTable() = MaterialTable{};
-        SharedAirReference() = AirReference{};
+        SharedMaterialRecords() = MaterialRecords{};
         messages.clear();
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
         endedProgram = 0;

@@ -4,18 +4,17 @@
 // 0.01 (1 + E) and its restricted one 8 E^-0.4, so the expected lines follow
 // from those forms, not from the program.
 
-#include "core/MaterialFiles.h"
-#include "core/RestrictedFiles.h"
+#include "core/MaterialRecords.h"
+#include "tables/EqualIntervalOpening.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
+#include "toolkit/DriveList.h"
+#include "toolkit/FileList.h"
+#include "toolkit/FolderList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
-#include "toolkit/DriveList.h"
-#include "tables/EqualIntervalOpening.h"
-#include "toolkit/FileList.h"
-#include "toolkit/FolderList.h"
-#include "tables/Form11.h"
-#include "tables/Form5.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,15 +39,15 @@ struct Message {
 
 bool loadUnrestricted()
 {
-    MaterialTable& table = SharedMaterialTable();
-    return ReadMaterialHeader(table, "STP", "Testium.stp").ok && LoadUnrestrictedTable(table, nullptr).ok;
+    MaterialRecords& records = SharedMaterialRecords();
+    return records.pickUnrestricted(ElementFolder, "Testium.stp").ok() && records.loadUnrestricted(nullptr).ok();
 }
 
 bool loadRestricted()
 {
-    MaterialTable& table = SharedMaterialTable();
-    table.FilePath = "RST\\Testium.rst";
-    return LoadRestrictedTable(table, AirReference{}).ok;
+    MaterialRecords& records = SharedMaterialRecords();
+    records.pickRestricted(RestrictedElementFolder, "Testium.rst");
+    return records.loadRestricted().ok();
 }
 
 // Loads the window's kind of table, opens the window and returns it.
@@ -142,7 +141,7 @@ private slots:
     {
         messages.clear();
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
-        SharedMaterialTable() = MaterialTable{};
+        SharedMaterialRecords() = MaterialRecords{};
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
     }

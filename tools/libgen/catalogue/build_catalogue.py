@@ -7,10 +7,14 @@ Usage:  python3 build_catalogue.py DATA_FOLDER [OUTPUT_FOLDER]
 DATA_FOLDER holds elements.csv, compounds.csv, materials_index.csv,
 atomic_shells.csv, conduction_electrons.csv, radiative_estar_elements.csv and
 seltzer_berger_brems.data. OUTPUT_FOLDER defaults to the folder of this script.
+The Seltzer-Berger file is copied unchanged (the tool integrates its spectra
+itself); icru90_materials.csv is written from the figures of ICRU Report 90
+below.
 The build never runs this script: its outputs are committed.
 """
 import csv
 import os
+import shutil
 import sys
 
 # Highest energy (MeV) of the derived low-energy bremsstrahlung table: the
@@ -318,6 +322,33 @@ def derive_low_energy_brems(data, out):
     write_csv(out, "brems_low_energy.csv", ["Z", "kinetic_energy_MeV", "phi_rad_mb"], rows)
 
 
+# The materials ICRU Report 90 (2016) re-evaluated for electrons, each under
+# the key of the compound whose composition it keeps: mean excitation energy
+# and density as the report gives them; graphite's density effect evaluated
+# at the crystallite density 2.265 g/cm3 whatever the bulk density, with one
+# conduction electron per atom (the library keeps graphite's bulk density,
+# 1.7 g/cm3). Air keeps ICRU 37's I and density. 0 conduction electrons: an
+# insulator.
+ICRU90_MATERIALS = [
+    # key, name, state, density, density-effect density, I (eV), conduction electrons per atom
+    ("water_liquid", "Water", "Liquid", "0.998", "0.998", "78", "0"),
+    ("water_icru90", "Water (ICRU 90)", "Liquid", "0.998", "0.998", "78", "0"),
+    ("graphite", "Graphite", "Solid", "1.7", "2.265", "81", "1"),
+    ("air_dry_near_sea_level", "Air", "Gas", "0.00120479", "0.00120479", "85.7", "0"),
+]
+
+
+def write_icru90_materials(out):
+    write_csv(out, "icru90_materials.csv",
+              ["key", "name", "state", "density_g_cm3", "density_effect_density_g_cm3", "I_eV",
+               "conduction_electrons_per_atom"], ICRU90_MATERIALS)
+
+
+def copy_brems(data, out):
+    shutil.copyfile(os.path.join(data, "seltzer_berger_brems.data"),
+                    os.path.join(out, "seltzer_berger_brems.data"))
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -328,6 +359,8 @@ def main():
     copy_shells_and_conductors(data, out)
     copy_radiative(data, out)
     derive_low_energy_brems(data, out)
+    copy_brems(data, out)
+    write_icru90_materials(out)
 
 
 if __name__ == "__main__":

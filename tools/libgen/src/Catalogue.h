@@ -3,6 +3,8 @@
 // Loaded once from the catalogue folder (tools/libgen/catalogue).
 #pragma once
 
+#include "CubicSpline.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +38,11 @@ struct CompoundData {
     double meanExcitationEnergyEv = 0.0;
     bool conductor = false;  // metallic alloys and graphite
     std::vector<Constituent> composition;
+    // Where ICRU 90 prescribes them: the density at which the density effect
+    // is evaluated (0: the density above), and the conduction electrons per
+    // atom of a conductor in place of its elements' own numbers.
+    double densityEffectDensity = 0.0;
+    std::optional<double> conductionElectronsPerAtom;
 };
 
 struct Subshell {
@@ -68,14 +75,25 @@ public:
     // Radiative stopping power in MeV cm2/g against kinetic energy.
     const ElementCurve& Radiative(int atomicNumber) const;
     // Seltzer-Berger scaled bremsstrahlung cross section integrated over the
-    // photon energy fraction (mb), at low kinetic energies.
+    // photon energy fraction (mb), at low kinetic energies (by the trapezoid
+    // rule; the ICRU 37 data set's extension below 12.5 keV).
     const ElementCurve& LowEnergyBremsstrahlung(int atomicNumber) const;
+    // The same integral phi_rad(T) = integral of chi(kappa) over kappa = k/T
+    // from 0 to 1 (mb), at every kinetic energy of the Seltzer-Berger tables
+    // (1 keV to 10 GeV), as a spline in ln T. Each spectrum is integrated by
+    // its natural cubic spline through the tabulated kappa values.
+    const CubicSpline& IntegratedBremsstrahlung(int atomicNumber) const;
+    // The materials ICRU Report 90 re-evaluated (water, graphite, air), each
+    // under the key of the compound it takes the place of.
+    const std::vector<CompoundData>& Icru90Compounds() const { return icru90Compounds_; }
 
 private:
     void LoadElements(const std::filesystem::path& folder);
     void LoadCompounds(const std::filesystem::path& folder);
     void LoadSubshells(const std::filesystem::path& folder);
     void LoadConduction(const std::filesystem::path& folder);
+    void LoadBremsstrahlung(const std::filesystem::path& file);
+    void LoadIcru90Compounds(const std::filesystem::path& folder);
     static void LoadCurves(const std::filesystem::path& file, const std::string& energyColumn,
                            const std::string& valueColumn, std::vector<ElementCurve>& curves);
     void CheckComplete() const;
@@ -86,6 +104,8 @@ private:
     std::vector<ConductionData> conduction_;        // index Z - 1
     std::vector<ElementCurve> radiative_;           // index Z - 1
     std::vector<ElementCurve> lowEnergyBrems_;      // index Z - 1
+    std::vector<CubicSpline> integratedBrems_;      // index Z - 1
+    std::vector<CompoundData> icru90Compounds_;
 };
 
 }  // namespace libgen

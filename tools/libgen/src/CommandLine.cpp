@@ -12,6 +12,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -23,11 +24,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Usage =
-    "usage: esp-libgen library [--catalogue DIR] LIBRARY_FOLDER\n"
-    "       esp-libgen material [--catalogue DIR] --name NAME --density G_PER_CM3\n"
+    "usage: esp-libgen library [--catalogue DIR] [--data-set icru37|icru90] [--cutoff KEV] LIBRARY_FOLDER\n"
+    "       esp-libgen material [--catalogue DIR] [--data-set icru37|icru90] --name NAME --density G_PER_CM3\n"
     "                  (--formula FORMULA | --fractions EL:W,EL:W,...)\n"
     "                  [--mean-excitation-energy EV] [--cutoff KEV] [--state Solid|Liquid|Gas]\n"
-    "                  [--conductor yes|no]\n"
+    "                  [--conductor yes|no] [--conduction-electrons N]\n"
     "                  LIBRARY_FOLDER\n";
 
 // Options given as --key value, and the one positional argument.
@@ -64,12 +65,39 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
     return parsed;
 }
 
+// Text as a one-line message may show it: control characters, and every
+// byte beyond ASCII when the text is not valid UTF-8, written as \xNN; text
+// longer than `shown` bytes cut short between characters.
+std::string Escaped(const std::string& text, std::size_t shown = std::string::npos)
+{
+    const bool utf8 = IsValidUtf8(text);
+    std::string result;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (i >= shown && (ch & 0xC0u) != 0x80u)
+            break;
+        const bool c1 = ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && !utf8) || c1) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(ch));
+            result += escaped;
+        } else {
+            result += text[i];
+        }
+    }
+    return i < text.size() ? result + "..." : result;
+}
+
+// A user's text quoted in a message.
+std::string Printable(const std::string& text) { return Escaped(text, 60); }
+
 double ParseNumber(const std::string& text, const std::string& what)
 {
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
-        throw InputError(what + " '" + text + "' is not a number");
+        throw InputError(what + " '" + Printable(text) + "' is not a number");
     return value;
 }
 
@@ -104,7 +132,7 @@ std::string StateOf(const ParsedArguments& p, double density)
         if (lower == given)
             return s;
     }
-    throw InputError("state '" + *state + "' is not Solid, Liquid or Gas");
+    throw InputError("state '" + Printable(*state) + "' is not Solid, Liquid or Gas");
 }
 
 // Everything the material command needs, checked before anything is computed.
@@ -131,7 +159,7 @@ double ReadMeanExcitationEnergy(const ParsedArguments& p, const Catalogue& catal
         return BraggMeanExcitationEnergyEv(catalogue, m.composition, m.state == "Gas");
     const double ev = ParseNumber(*given, "mean excitation energy");
     if (!(ev > 0.0))
-        throw InputError("mean excitation energy must be positive, not " + *given);
+        throw InputError("mean excitation energy must be positive, not " + Printable(*given));
     return ev;
 }
 
@@ -139,10 +167,40 @@ bool ReadConductor(const ParsedArguments& p, const Catalogue& catalogue, const M
 {
     const auto given = Option(p, "conductor");
     if (!given)
-        return ConductsByDefault(catalogue, m.composition);
+        return ConductsByDefault(catalogue, m.composition) || Option(p, "conduction-electrons").has_value();
     if (*given != "yes" && *given != "no")
-        throw InputError("--conductor takes yes or no, not '" + *given + "'");
+        throw InputError("--conductor takes yes or no, not '" + Printable(*given) + "'");
+    if (*given == "no" && Option(p, "conduction-electrons"))
+        throw InputError("--conduction-electrons makes the material a conductor; it contradicts --conductor no");
     return *given == "yes";
+}
+
+// Conduction electrons per atom: each atom gives up that many of its least
+// bound electrons, so no more than the lightest constituent has.
+std::optional<double> ReadConductionElectrons(const ParsedArguments& p, const Material& m)
+{
+    const auto given = Option(p, "conduction-electrons");
+    if (!given)
+        return std::nullopt;
+    const double n = ParseNumber(*given, "number of conduction electrons");
+    int lightest = MaxAtomicNumber;
+    for (const Constituent& c : m.composition)
+        lightest = std::min(lightest, c.atomicNumber);
+    if (!(n >= 0.0 && n <= lightest))
+        throw InputError("conduction electrons per atom must lie between 0 and " + std::to_string(lightest)
+                         + " (the electrons of the lightest atom), not " + Printable(*given));
+    return n;
+}
+
+DataSet ReadDataSet(const ParsedArguments& p)
+{
+    const auto given = Option(p, "data-set");
+    if (!given)
+        return DataSet::Icru37;
+    const auto set = DataSetFromOption(*given);
+    if (!set)
+        throw InputError("unknown data set '" + Printable(*given) + "': use icru37 or icru90");
+    return *set;
 }
 
 double ReadCutoffMeV(const ParsedArguments& p)
@@ -152,7 +210,7 @@ double ReadCutoffMeV(const ParsedArguments& p)
         return LibraryCutoffMeV;
     const double keV = ParseNumber(*given, "cut-off");
     if (!(keV >= MinimumCutoffKeV && keV <= MaximumCutoffKeV))
-        throw InputError("cut-off " + *given + " keV is outside 1 to 1000 keV");
+        throw InputError("cut-off " + Printable(*given) + " keV is outside 1 to 1000 keV");
     return keV / 1000.0;
 }
 
@@ -163,7 +221,7 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     m.kind = MaterialKind::Compound;
     m.name = Required(p, "name");
     if (const std::string problem = FileNameProblem(m.name); !problem.empty())
-        throw InputError("material name '" + m.name + "': " + problem);
+        throw InputError("material name '" + Printable(m.name) + "': " + problem);
     m.density = ParseNumber(Required(p, "density"), "density");
     if (!(m.density > 0.0))
         throw InputError("density must be positive, not " + Required(p, "density"));
@@ -171,23 +229,29 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     m.composition = ReadComposition(p, catalogue);
     m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
     m.conductor = ReadConductor(p, catalogue, m);
+    m.conductionElectronsPerAtom = ReadConductionElectrons(p, m);
+    m.dataSet = m.evaluatedBy = ReadDataSet(p);
     c.cutoffMeV = ReadCutoffMeV(p);
     return c;
 }
 
 int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
 {
-    const int count = GenerateLibrary(catalogue, p.folder);
-    out << "esp-libgen: wrote " << count << " materials into " << p.folder << '\n';
+    const DataSet dataSet = ReadDataSet(p);
+    const double cutoffMeV = ReadCutoffMeV(p);
+    const int count = GenerateLibrary(catalogue, p.folder, dataSet, cutoffMeV);
+    out << "esp-libgen: wrote " << count << " materials of the " << DataSetName(dataSet) << " data set into "
+        << p.folder << " (cut-off " << FormatHeaderNumber(cutoffMeV * 1000.0) << " keV)\n";
     return ExitSuccess;
 }
 
 // A custom material never replaces a file silently: a name such as Air
-// would otherwise change the program's air reference.
+// would otherwise change the program's air reference. Anything under the
+// name counts, a link too, even one that points nowhere.
 void RefuseExistingFiles(const fs::path& folder, const std::string& name)
 {
     for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
-        if (fs::exists(file))
+        if (EntryExists(file))
             throw InputError(file.lexically_relative(folder).generic_string()
                              + " already exists in the library; remove it first or choose another name");
 }
@@ -219,21 +283,30 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
             out << Usage;
             return ExitSuccess;
         }
-        const std::vector<std::string> allowed =
-            command == "material" ? std::vector<std::string>{"catalogue", "name",      "density",
-                                                             "formula",   "fractions", "mean-excitation-energy",
-                                                             "cutoff",    "state",     "conductor"}
-                                  : std::vector<std::string>{"catalogue"};
+        const std::vector<std::string> allowed = command == "material"
+                                                     ? std::vector<std::string>{"catalogue",
+                                                                                "data-set",
+                                                                                "name",
+                                                                                "density",
+                                                                                "formula",
+                                                                                "fractions",
+                                                                                "mean-excitation-energy",
+                                                                                "cutoff",
+                                                                                "state",
+                                                                                "conductor",
+                                                                                "conduction-electrons"}
+                                                     : std::vector<std::string>{"catalogue", "data-set", "cutoff"};
         if (command != "library" && command != "material")
             throw InputError(command.empty() ? "no command given" : "unknown command '" + command + "'");
         const ParsedArguments p = Parse(args, allowed);
         const Catalogue catalogue = Catalogue::Load(Option(p, "catalogue").value_or(defaultCatalogue.string()));
         return command == "library" ? RunLibrary(p, catalogue, out) : RunMaterial(p, catalogue, out);
     } catch (const InputError& e) {
-        err << "esp-libgen: " << e.what() << " (esp-libgen --help shows the usage)\n";
+        // Whatever a message quotes, it stays one line.
+        err << "esp-libgen: " << Escaped(e.what()) << " (esp-libgen --help shows the usage)\n";
         return ExitBadInput;
     } catch (const std::exception& e) {
-        err << "esp-libgen: " << e.what() << '\n';
+        err << "esp-libgen: " << Escaped(e.what()) << '\n';
         return ExitFailure;
     }
 }

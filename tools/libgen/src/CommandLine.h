@@ -1,9 +1,12 @@
 // The esp-libgen command line:
-//   esp-libgen library  [--catalogue DIR] LIBRARY_FOLDER
-//   esp-libgen material [--catalogue DIR] --name NAME --density G_PER_CM3
+//   esp-libgen library  [--catalogue DIR] [--data-set icru37|icru90] [--cutoff KEV]
+//                       LIBRARY_FOLDER
+//   esp-libgen material [--catalogue DIR] [--data-set icru37|icru90]
+//                       --name NAME --density G_PER_CM3
 //                       (--formula FORMULA | --fractions EL:W,EL:W,...)
 //                       [--mean-excitation-energy EV] [--cutoff KEV]
-//                       [--state Solid|Liquid|Gas] [--conductor yes|no] LIBRARY_FOLDER
+//                       [--state Solid|Liquid|Gas] [--conductor yes|no]
+//                       [--conduction-electrons N] LIBRARY_FOLDER
 // Exit status 0 on success, 2 for input that cannot be used (one line on the
 // error stream, nothing written; this includes a material name whose files
 // already exist), 1 when the catalogue or the disk fails.

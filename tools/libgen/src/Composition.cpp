@@ -18,6 +18,10 @@ public:
 
     std::map<int, double> Read()
     {
+        // The reader recurses once per parenthesis level: without a bound, a
+        // formula nested deep enough exhausts the stack.
+        if (text_.size() > MaxFormulaLength)
+            throw InputError("the formula is longer than " + std::to_string(MaxFormulaLength) + " characters");
         std::map<int, double> atoms = Sequence();
         if (pos_ != text_.size())
             Fail("unexpected '" + std::string(1, text_[pos_]) + "'");
@@ -33,8 +37,11 @@ private:
         while (pos_ < text_.size() && text_[pos_] != ')') {
             std::map<int, double> group;
             if (text_[pos_] == '(') {
+                if (++depth_ > MaxFormulaNesting)
+                    Fail("parentheses nested deeper than " + std::to_string(MaxFormulaNesting) + " levels");
                 ++pos_;
                 group = Sequence();
+                --depth_;
                 if (pos_ >= text_.size())
                     Fail("missing ')'");
                 ++pos_;
@@ -44,8 +51,11 @@ private:
                 group[Element()] = 1.0;
             }
             const double count = Count();
-            for (const auto& [z, n] : group)
+            for (const auto& [z, n] : group) {
                 atoms[z] += n * count;
+                if (!std::isfinite(atoms[z]))
+                    Fail("the atom counts are too large");
+            }
         }
         return atoms;
     }
@@ -59,7 +69,7 @@ private:
             symbol += text_[pos_++];
         const auto z = catalogue_.AtomicNumberOfSymbol(symbol);
         if (!z)
-            throw InputError("unknown element '" + symbol + "' in formula '" + text_ + "'");
+            throw InputError("unknown element '" + symbol + "' in formula '" + Quoted() + "'");
         return *z;
     }
 
@@ -77,18 +87,29 @@ private:
         return count;
     }
 
-    [[noreturn]] void Fail(const std::string& what) const { throw InputError("formula '" + text_ + "': " + what); }
+    [[noreturn]] void Fail(const std::string& what) const { throw InputError("formula '" + Quoted() + "': " + what); }
+
+    // The formula as messages quote it: long ones cut short, so that the
+    // message stays one readable line.
+    std::string Quoted() const
+    {
+        constexpr std::size_t Shown = 40;
+        return text_.size() <= Shown ? text_ : text_.substr(0, Shown) + "...";
+    }
 
     const std::string& text_;
     const Catalogue& catalogue_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
 int AtomicNumberOf(const std::string& token, const Catalogue& catalogue)
 {
     if (!token.empty() && std::all_of(token.begin(), token.end(), [](unsigned char c) { return std::isdigit(c); })) {
-        const int z = std::stoi(token);
-        if (z >= 1 && z <= MaxAtomicNumber)
+        // Digits too many for an int are no atomic number either.
+        int z = 0;
+        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), z);
+        if (error == std::errc() && end == token.data() + token.size() && z >= 1 && z <= MaxAtomicNumber)
             return z;
     } else if (const auto z = catalogue.AtomicNumberOfSymbol(token)) {
         return *z;

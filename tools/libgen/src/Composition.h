@@ -5,6 +5,7 @@
 
 #include "Catalogue.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ public:
 };
 
 inline constexpr double FractionSumTolerance = 1e-4;
+
+// Bounds on a typed formula, far beyond any chemical formula: the length in
+// characters and the depth of nested parentheses.
+inline constexpr std::size_t MaxFormulaLength = 1000;
+inline constexpr int MaxFormulaNesting = 50;
 
 std::vector<Constituent> CompositionFromFormula(const std::string& formula, const Catalogue& catalogue);
 

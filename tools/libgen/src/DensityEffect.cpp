@@ -21,30 +21,33 @@ double PlasmaEnergyEv(double density, double zOverA)
 namespace {
 
 // Electrons per subshell of one atom after the conduction electrons have left.
-std::vector<double> BoundElectrons(const std::vector<Subshell>& shells, const ConductionData& conduction)
+std::vector<double> BoundElectrons(const std::vector<Subshell>& shells, const ConductionData& conduction,
+                                   double conductionElectrons)
 {
     std::vector<double> electrons(shells.size());
     for (std::size_t i = 0; i < shells.size(); ++i)
         electrons[i] = shells[i].electrons;
-    std::vector<int> order = conduction.donorShells;
-    if (order.empty()) {
-        // Default: the least bound electrons become free first; the outer of
-        // two equally bound shells before the inner.
-        order.resize(shells.size());
-        std::iota(order.rbegin(), order.rend(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return shells[a].bindingEnergyEv < shells[b].bindingEnergyEv; });
-    }
-    double toRemove = conduction.electrons;
-    for (int shell : order) {
+    // The listed donor shells first; then the least bound electrons, the
+    // outer of two equally bound shells before the inner.
+    std::vector<std::size_t> order(shells.size());
+    std::iota(order.rbegin(), order.rend(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return shells[a].bindingEnergyEv < shells[b].bindingEnergyEv;
+    });
+    std::vector<std::size_t> donors;
+    for (int shell : conduction.donorShells)
+        donors.push_back(static_cast<std::size_t>(shell));
+    donors.insert(donors.end(), order.begin(), order.end());
+    double toRemove = conductionElectrons;
+    for (std::size_t shell : donors) {
         if (toRemove <= 0.0)
             break;
         const double taken = std::min(toRemove, electrons.at(shell));
         electrons[shell] -= taken;
         toRemove -= taken;
     }
-    if (toRemove > 0.0)
-        throw std::invalid_argument("more conduction electrons than donor electrons");
+    if (toRemove > 1e-12)
+        throw std::invalid_argument("more conduction electrons than the atom has");
     return electrons;
 }
 
@@ -53,7 +56,7 @@ std::vector<double> BoundElectrons(const std::vector<Subshell>& shells, const Co
 DensityEffect::DensityEffect(const Catalogue& catalogue, const Material& material)
 {
     const double zOverA = ZOverA(catalogue, material);
-    plasmaEnergyEv_ = libgen::PlasmaEnergyEv(material.density, zOverA);
+    plasmaEnergyEv_ = libgen::PlasmaEnergyEv(DensityEffectDensity(material), zOverA);
     BuildOscillators(catalogue, material);
     SolveAdjustmentFactor(material.meanExcitationEnergyEv);
 }
@@ -65,15 +68,17 @@ void DensityEffect::BuildOscillators(const Catalogue& catalogue, const Material&
     for (const Constituent& c : material.composition) {
         const ElementData& element = catalogue.Element(c.atomicNumber);
         const ConductionData& conduction = material.conductor ? catalogue.Conduction(c.atomicNumber) : insulator;
+        const double free =
+            material.conductor ? material.conductionElectronsPerAtom.value_or(conduction.electrons) : 0.0;
         const auto& shells = catalogue.Subshells(c.atomicNumber);
-        const std::vector<double> electrons = BoundElectrons(shells, conduction);
+        const std::vector<double> electrons = BoundElectrons(shells, conduction, free);
         // Share of all the material's electrons that belong to this element.
         const double electronShare = c.massFraction * element.zOverA / zOverA;
         const double perElectron = electronShare / element.atomicNumber;
         for (std::size_t i = 0; i < shells.size(); ++i)
             if (electrons[i] > 0.0)
                 bound_.push_back({electrons[i] * perElectron, shells[i].bindingEnergyEv, 0.0, 0.0});
-        conductionStrength_ += conduction.electrons * perElectron;
+        conductionStrength_ += free * perElectron;
     }
 }
 

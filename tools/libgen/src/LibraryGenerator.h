@@ -1,19 +1,26 @@
-// Computes and writes the whole library: every element of the catalogue as
-// STP/RST files and every compound or mixture as STC/RSC files.
+// Computes and writes the whole library of one data set: every element of
+// the catalogue as STP/RST files and every compound or mixture as STC/RSC
+// files.
 #pragma once
 
 #include "Catalogue.h"
+#include "DataSet.h"
 #include "Material.h"
+#include "MaterialTables.h"
 
 #include <filesystem>
 #include <vector>
 
 namespace libgen {
 
-// Every material of the library, elements first, in catalogue order.
-std::vector<Material> LibraryMaterials(const Catalogue& catalogue);
+// Every material of the library, elements first, in catalogue order. In the
+// ICRU 90 library the materials ICRU 90 re-evaluated take the place of their
+// ICRU 37 counterparts; every other material keeps its ICRU 37 definition and
+// values, filed as ICRU 90's.
+std::vector<Material> LibraryMaterials(const Catalogue& catalogue, DataSet dataSet = DataSet::Icru37);
 
 // Returns the number of materials written.
-int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder);
+int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder,
+                    DataSet dataSet = DataSet::Icru37, double cutoffMeV = LibraryCutoffMeV);
 
 }  // namespace libgen

@@ -2,9 +2,12 @@
 
 #include "EnergyGrid.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string_view>
 
@@ -24,6 +27,47 @@ std::string FormatHeaderNumber(double value)
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.6G", value);
     return buffer;
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        std::uint32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2, code = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3, code = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4, code = lead & 0x07u;
+        } else {
+            return false;  // a continuation byte, an overlong two-byte lead, or beyond U+10FFFF
+        }
+        if (text.size() - i < static_cast<std::size_t>(length))
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0u) != 0x80u)
+                return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        const std::uint32_t smallest = length == 3 ? 0x800u : length == 4 ? 0x10000u : 0x80u;
+        if (code < smallest || code > 0x10FFFFu || (code >= 0xD800u && code <= 0xDFFFu))
+            return false;  // overlong, out of range, or a surrogate
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+bool EntryExists(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
 namespace {
@@ -65,6 +109,39 @@ std::string CompositionText(const Material& material)
     return text;
 }
 
+// The start of line 2 of every file: the data set, and where its values
+// are another data set's that it retained, that one too.
+std::string DataSetPrefix(const Material& material)
+{
+    std::string prefix = "Data set: " + DataSetName(material.dataSet) + "; ";
+    if (material.evaluatedBy != material.dataSet)
+        prefix += DataSetName(material.evaluatedBy) + " values retained by " + DataSetName(material.dataSet) + "; ";
+    return prefix;
+}
+
+// What the method line says about a density effect not evaluated the usual
+// way, e.g. " (density effect at 2.265 g/cm3, 1 conduction electron per atom)".
+std::string DensityEffectNotes(const Material& material)
+{
+    std::vector<std::string> notes;
+    if (DensityEffectDensity(material) != material.density)
+        notes.push_back("density effect at " + FormatHeaderNumber(DensityEffectDensity(material)) + " g/cm3");
+    if (material.conductor && material.conductionElectronsPerAtom) {
+        const double n = *material.conductionElectronsPerAtom;
+        notes.push_back(FormatHeaderNumber(n) + (n == 1.0 ? " conduction electron" : " conduction electrons")
+                        + " per atom");
+    }
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? " (" : ", ") + note;
+    return text.empty() ? text : text + ")";
+}
+
+std::string TheoryText(const Material& material)
+{
+    return material.evaluatedBy == DataSet::Icru90 ? "ICRU Report 90 theory and data" : "ICRU Report 37 theory";
+}
+
 std::string ZOverAText(double zOverA)
 {
     char buffer[48];
@@ -72,24 +149,124 @@ std::string ZOverAText(double zOverA)
     return buffer;
 }
 
-void WriteFile(const fs::path& file, const std::string& text)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
-}
+// A file written completely under a temporary name beside its destination,
+// then renamed onto it by Commit(). Until then the destination is untouched;
+// a staged file never committed is removed again.
+class StagedFile {
+public:
+    StagedFile(const fs::path& target, const std::string& text) : target_(target)
+    {
+        // The temporary name is created exclusively ("x"): it never opens an
+        // existing file or follows a link planted under that name. It starts
+        // with a point and ends in .tmp, so no listing of the library shows it.
+        static std::mt19937_64 generator{std::random_device{}()};
+        std::FILE* file = nullptr;
+        for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+            char name[40];
+            std::snprintf(name, sizeof name, ".esp-libgen-%016llx.tmp", static_cast<unsigned long long>(generator()));
+            temp_ = target.parent_path() / name;
+            file = std::fopen(temp_.c_str(), "wbx");
+            if (!file && !EntryExists(temp_))
+                break;  // not a name clash: the folder cannot take the file
+        }
+        if (!file) {
+            temp_.clear();
+            throw std::runtime_error("cannot write " + target.string());
+        }
+        const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        const bool flushed = std::fflush(file) == 0;
+        if (std::fclose(file) != 0 || !written || !flushed) {
+            // A constructor that throws runs no destructor: remove it here.
+            std::error_code ignored;
+            fs::remove(temp_, ignored);
+            throw std::runtime_error("cannot write " + target.string());
+        }
+    }
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile()
+    {
+        std::error_code ignored;
+        if (!temp_.empty())
+            fs::remove(temp_, ignored);
+    }
+
+    // Renaming replaces the destination's directory entry, a link included,
+    // and never writes through it.
+    void Commit()
+    {
+        fs::rename(temp_, target_);
+        temp_.clear();
+    }
+
+private:
+    fs::path target_;
+    fs::path temp_;
+};
+
+// Folders made for the files, removed again (when still empty) unless the
+// write succeeds.
+class CreatedFolders {
+public:
+    void Make(const fs::path& folder)
+    {
+        std::vector<fs::path> missing;
+        for (fs::path f = folder; !f.empty() && !EntryExists(f); f = f.parent_path()) {
+            missing.push_back(f);
+            if (f == f.parent_path())
+                break;
+        }
+        fs::create_directories(folder);
+        made_.insert(made_.end(), missing.begin(), missing.end());  // innermost first
+    }
+    void Keep() { made_.clear(); }
+    ~CreatedFolders()
+    {
+        std::error_code ignored;
+        for (const fs::path& f : made_)
+            fs::remove(f, ignored);
+    }
+
+private:
+    std::vector<fs::path> made_;
+};
 
 }  // namespace
+
+void WriteFilesTogether(const std::vector<std::pair<fs::path, std::string>>& files)
+{
+    CreatedFolders folders;
+    for (const auto& [path, text] : files)
+        folders.Make(path.parent_path());
+    std::vector<std::unique_ptr<StagedFile>> staged;
+    for (const auto& [path, text] : files)
+        staged.push_back(std::make_unique<StagedFile>(path, text));
+    // Every file is complete on disk; only the renames remain. Should one of
+    // them fail, the files already renamed that had no earlier version are
+    // removed again.
+    std::vector<fs::path> renamed;
+    try {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const bool existed = EntryExists(files[i].first);
+            staged[i]->Commit();
+            if (!existed)
+                renamed.push_back(files[i].first);
+        }
+    } catch (...) {
+        std::error_code ignored;
+        for (const fs::path& path : renamed)
+            fs::remove(path, ignored);
+        throw;
+    }
+    folders.Keep();
+}
 
 std::string UnrestrictedFileText(const Material& material, const MaterialTables& tables)
 {
     Lines lines;
     lines << "Electrons in  " + material.name;
-    lines << "Stopping powers, csda range and radiation yield from ICRU Report 37 theory; " + material.state + "; "
-                 + ZOverAText(tables.zOverA);
+    lines << DataSetPrefix(material) + "Stopping powers, csda range and radiation yield from " + TheoryText(material)
+                 + DensityEffectNotes(material) + "; " + material.state + "; " + ZOverAText(tables.zOverA);
     lines << "Density (g/cm3) and mean excitation energy I (eV):";
     lines << FormatHeaderNumber(material.density) + "  " + FormatHeaderNumber(material.meanExcitationEnergyEv);
     lines << CompositionText(material);
@@ -119,8 +296,10 @@ std::string DescriptionLine(const Material& material, double cutoffMeV)
 std::string RestrictedFileText(const Catalogue& catalogue, const Material& material, const MaterialTables& tables)
 {
     const std::string title = "Restricted collision stopping power of electrons in " + material.name;
-    const std::string method =
-        "ICRU Report 37 theory: Bethe formula with the Moller cross section for energy losses below the cut-off";
+    std::string theory = TheoryText(material);
+    theory[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(theory[0])));
+    const std::string method = DataSetPrefix(material) + theory + DensityEffectNotes(material)
+                               + ": Bethe formula with the Moller cross section for energy losses below the cut-off";
     const std::string headings = "Kinetic energy (MeV)   Collision S/rho (MeV cm2/g)   Restricted L/rho (MeV cm2/g)";
     Lines lines;
     const bool element = material.kind == MaterialKind::Element;
@@ -148,12 +327,22 @@ std::string FileNameProblem(const std::string& name)
 {
     if (name.empty())
         return "the name is empty";
+    if (name.size() > MaxNameBytes)
+        return "the name is longer than file systems allow (" + std::to_string(name.size()) + " bytes, at most "
+               + std::to_string(MaxNameBytes) + ")";
+    if (name.front() == '.')
+        return "the name starts with a point";
     if (name.front() == ' ' || name.back() == ' ')
         return "the name starts or ends with a blank";
     if (name.back() == '.')
         return "the name ends with a point";
-    for (unsigned char ch : name) {
-        if (ch < 0x20)
+    if (!IsValidUtf8(name))
+        return "the name is not valid UTF-8 text";
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(name[i]);
+        // C0 controls, DEL, and the C1 controls U+0080 to U+009F (C2 80 to C2 9F).
+        const bool c1 = ch == 0xC2 && i + 1 < name.size() && static_cast<unsigned char>(name[i + 1]) < 0xA0;
+        if (ch < 0x20 || ch == 0x7F || c1)
             return "the name holds a control character";
         if (std::string_view("/\\:,*?\"<>|").find(static_cast<char>(ch)) != std::string_view::npos)
             return std::string("the name holds the character '") + static_cast<char>(ch) + "'";
@@ -170,8 +359,10 @@ void WriteMaterialFiles(const fs::path& libraryFolder, const Catalogue& catalogu
     // Build both texts before touching the disk.
     const std::string unrestricted = UnrestrictedFileText(material, tables);
     const std::string restricted = RestrictedFileText(catalogue, material, tables);
-    WriteFile(libraryFolder / (element ? "STP" : "STC") / (material.name + (element ? ".stp" : ".stc")), unrestricted);
-    WriteFile(libraryFolder / (element ? "RST" : "RSC") / (material.name + (element ? ".rst" : ".rsc")), restricted);
+    WriteFilesTogether({
+        {libraryFolder / (element ? "STP" : "STC") / (material.name + (element ? ".stp" : ".stc")), unrestricted},
+        {libraryFolder / (element ? "RST" : "RSC") / (material.name + (element ? ".rst" : ".rsc")), restricted},
+    });
 }
 
 }  // namespace libgen

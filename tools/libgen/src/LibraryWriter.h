@@ -8,8 +8,12 @@
 #include "Material.h"
 #include "MaterialTables.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace libgen {
 
@@ -29,13 +33,33 @@ std::string RestrictedFileText(const Catalogue& catalogue, const Material& mater
 // The description line of the restricted file: state, name, density, I, cut-off.
 std::string DescriptionLine(const Material& material, double cutoffMeV);
 
+// Longest material name in bytes: with its four-character extension the
+// file name stays within the 255 bytes that common file systems allow.
+inline constexpr std::size_t MaxNameBytes = 251;
+
 // Why a material name cannot serve as a file name, or empty when it can:
-// no path separators, colons, commas or other characters that some file
-// systems refuse, no blanks at either end.
+// valid UTF-8 without control characters, no path separators, colons,
+// commas or other characters that some file systems refuse, no blanks at
+// either end, no point at the start (hidden files) or end, and short enough.
 std::string FileNameProblem(const std::string& name);
 
+// Whether the text is well-formed UTF-8 (no overlong forms, surrogates or
+// code points beyond U+10FFFF).
+bool IsValidUtf8(std::string_view text);
+
+// Whether anything at all is at this path: a file, a folder, or a symbolic
+// link, even one that points nowhere.
+bool EntryExists(const std::filesystem::path& path);
+
+// Writes the files all or none: each is written completely under a
+// temporary name in its destination folder (created if missing), and only
+// when all are complete are they renamed onto their names, replacing what is
+// there (a link included, never written through). On failure the temporary
+// files and the folders made for them are removed and the exception passed on.
+void WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+
 // Writes both files of the material into the library folder, creating the
-// STP/STC/RST/RSC folder it needs. Throws std::runtime_error on I/O failure.
+// STP/STC/RST/RSC folder it needs, both or neither. Throws on I/O failure.
 void WriteMaterialFiles(const std::filesystem::path& libraryFolder, const Catalogue& catalogue,
                         const Material& material, const MaterialTables& tables);
 

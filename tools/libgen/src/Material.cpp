@@ -25,7 +25,14 @@ Material MaterialFromCompound(const CompoundData& compound)
     m.meanExcitationEnergyEv = compound.meanExcitationEnergyEv;
     m.composition = compound.composition;
     m.conductor = compound.conductor;
+    m.densityEffectDensity = compound.densityEffectDensity;
+    m.conductionElectronsPerAtom = compound.conductionElectronsPerAtom;
     return m;
+}
+
+double DensityEffectDensity(const Material& material)
+{
+    return material.densityEffectDensity > 0.0 ? material.densityEffectDensity : material.density;
 }
 
 double ZOverA(const Catalogue& catalogue, const Material& material)

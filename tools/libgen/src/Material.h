@@ -3,7 +3,9 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "DataSet.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,28 @@ struct Material {
     // density effect; an insulator's electrons are all bound.
     bool conductor = false;
     std::vector<Constituent> composition;  // mass fractions summing to 1
+    // Density (g/cm3) at which the density effect is evaluated, where it is
+    // not the density above: graphite's crystallite density in ICRU 90.
+    // 0: the density above.
+    double densityEffectDensity = 0.0;
+    // Conduction electrons per atom of a conductor, the same for all its
+    // elements, in place of each element's own number in the catalogue.
+    std::optional<double> conductionElectronsPerAtom;
+    // The data set whose library the material's files belong to (line 2 of
+    // each file names it), and the data set whose prescriptions computed its
+    // numbers: ICRU 90 files of the materials ICRU 90 did not re-evaluate hold
+    // ICRU 37 values.
+    DataSet dataSet = DataSet::Icru37;
+    DataSet evaluatedBy = DataSet::Icru37;
 };
 
 // An element conducts when the catalogue gives it conduction electrons.
+// Both belong to the ICRU 37 data set.
 Material MaterialFromElement(const Catalogue& catalogue, const ElementData& element);
 Material MaterialFromCompound(const CompoundData& compound);
+
+// The density at which the material's density effect is evaluated.
+double DensityEffectDensity(const Material& material);
 
 // Z/A of the material: the mass-fraction-weighted Z/A of its elements.
 double ZOverA(const Catalogue& catalogue, const Material& material);

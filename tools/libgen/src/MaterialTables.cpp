@@ -66,7 +66,7 @@ MaterialTables ComputeMaterialTables(const Catalogue& catalogue, const Material&
     tables.zOverA = parameters.zOverA;
     tables.cutoffMeV = cutoffMeV;
     for (std::size_t k = 0; k < rowEnergies.size(); ++k) {
-        const std::size_t i = k * integrationSteps;
+        const std::size_t i = k * static_cast<std::size_t>(integrationSteps);
         UnrestrictedRow row;
         row.energy = rowEnergies[k];
         row.collision = c.collision[i];

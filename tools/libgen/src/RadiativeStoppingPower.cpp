@@ -7,6 +7,7 @@
 
 namespace libgen {
 
+using constants::AvogadroPerMol;
 using constants::ElectronMassMeV;
 
 namespace {
@@ -64,15 +65,29 @@ double ElementRadiativeStoppingPower(const Catalogue& catalogue, int atomicNumbe
     return table.values.front() * SeltzerBergerShape(brems, kineticEnergyMeV) / SeltzerBergerShape(brems, first);
 }
 
+double SeltzerBergerRadiativeStoppingPower(const Catalogue& catalogue, int atomicNumber, double kineticEnergyMeV)
+{
+    constexpr double Cm2PerMillibarn = 1e-27;
+    const double tau = kineticEnergyMeV / ElectronMassMeV;
+    const double beta2 = tau * (tau + 2.0) / ((tau + 1.0) * (tau + 1.0));
+    const double phi = catalogue.IntegratedBremsstrahlung(atomicNumber)(std::log(kineticEnergyMeV));
+    // Atoms per gram times Z^2: N_A (Z/A) Z.
+    const double z2AtomsPerGram = AvogadroPerMol * catalogue.Element(atomicNumber).zOverA * atomicNumber;
+    return z2AtomsPerGram * Cm2PerMillibarn * kineticEnergyMeV / beta2 * phi;
+}
+
 RadiativeStoppingPower::RadiativeStoppingPower(const Catalogue& catalogue, const Material& material)
-    : catalogue_(&catalogue), composition_(material.composition)
+    : catalogue_(&catalogue), composition_(material.composition), rule_(material.evaluatedBy)
 {}
 
 double RadiativeStoppingPower::operator()(double kineticEnergyMeV) const
 {
     double sum = 0.0;
     for (const Constituent& c : composition_)
-        sum += c.massFraction * ElementRadiativeStoppingPower(*catalogue_, c.atomicNumber, kineticEnergyMeV);
+        sum += c.massFraction
+               * (rule_ == DataSet::Icru90
+                      ? SeltzerBergerRadiativeStoppingPower(*catalogue_, c.atomicNumber, kineticEnergyMeV)
+                      : ElementRadiativeStoppingPower(*catalogue_, c.atomicNumber, kineticEnergyMeV));
     return sum;
 }
 

@@ -1,0 +1,58 @@
+#include "core/LibraryLocation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <unistd.h>
+
+using namespace esp;
+
+namespace fs = std::filesystem;
+
+class LibraryLocation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() / ("esp-location-" + std::to_string(::getpid()));
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path folderWith(const std::string& name, std::initializer_list<const char*> parts)
+    {
+        const fs::path folder = root_ / name;
+        fs::create_directories(folder);
+        for (const char* part : parts)
+            fs::create_directories(folder / part);
+        return folder;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(LibraryLocation, AChosenFolderMustHoldALibrary)
+{
+    const fs::path full = folderWith("full", {"STP", "STC", "RST", "RSC"});
+    const fs::path partial = folderWith("partial", {"STP", "RST"});
+    EXPECT_EQ(ChooseLibrary(full, root_, {}).value(), full);
+
+    const Result<fs::path> missing = ChooseLibrary(root_ / "nowhere", full, {});
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("nowhere does not exist"), std::string::npos) << missing.error();
+
+    const Result<fs::path> lacking = ChooseLibrary(partial, full, {});
+    ASSERT_FALSE(lacking.ok());
+    EXPECT_NE(lacking.error().find("has no STC and RSC folders"), std::string::npos) << lacking.error();
+}
+
+TEST_F(LibraryLocation, WithoutAChoiceTheStartFolderThenTheInstalledLibrary)
+{
+    const fs::path start = folderWith("start", {"STP", "STC", "RST", "RSC"});
+    const fs::path empty = folderWith("empty", {});
+    const fs::path installed = folderWith("share/electron-stopping-powers/library", {"STP", "STC", "RST", "RSC"});
+    EXPECT_EQ(ChooseLibrary(std::nullopt, start, installed).value(), fs::path());
+    EXPECT_EQ(ChooseLibrary(std::nullopt, empty, installed).value(), installed);
+    EXPECT_EQ(ChooseLibrary(std::nullopt, empty, root_ / "none").value(), fs::path());
+    EXPECT_EQ(InstalledLibraryBeside(root_ / "bin"), installed);
+}
