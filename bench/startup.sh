@@ -25,9 +25,13 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
 for round in $(seq "$rounds"); do
-  (cd "$library" && hyperfine --shell=none --warmup 3 --runs "$runs" --style none \
-    --export-json "$scratch/round$round.json" "$bin/startup_bare" "$bin/startup_menu" \
-    2> >(grep -v -e 'Statistical outliers' -e 'quiet PC' >&2) >/dev/null)
+  if ! (cd "$library" && hyperfine --shell=none --warmup 3 --runs "$runs" --style none \
+      --export-json "$scratch/round$round.json" "$bin/startup_bare" "$bin/startup_menu" \
+      >/dev/null 2>"$scratch/hyperfine.log"); then
+    cat "$scratch/hyperfine.log" >&2
+    echo "error: hyperfine failed" >&2
+    exit 1
+  fi
 done
 
 # Milliseconds: the median of each program's runs in every round, and their ratio.
