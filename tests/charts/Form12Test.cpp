@@ -52,7 +52,9 @@ class Form12Test : public QObject {
 
     Form12& drawnWindow(const char* path, bool compound, bool withAir = true)
     {
-        [&] { QVERIFY(LoadRestrictedFixture(path, compound, withAir)); }();
+        // A fixture that does not load leaves nothing to test: stop here.
+        if (!LoadRestrictedFixture(path, compound, withAir))
+            qFatal("the fixture %s did not load", path);
         DrawRestrictedCharts();
         return *ExistingWindow<Form12>();
     }

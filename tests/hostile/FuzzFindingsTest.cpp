@@ -72,7 +72,8 @@ TEST(FuzzFindings, EnergiesBeyondTheRangeOfDoublesAreRefusedInWords)
 TEST(FuzzFindings, RatioBeyondTheRangeOfDoublesIsNotStored)
 {
     ScratchFolder library;
-    library.write("RSC/Water.rsc", WithField(FixtureText("RSC/Water.rsc"), 4 + 72, 2, "6.91362E301"));
+    library.write("RSC/Water.rsc",
+                  WithField(FixtureText("RSC/Water.rsc"), RestrictedCompoundLayout.headerLines + 72, 2, "6.91362E301"));
     AirReference air = EarlierAir();
     for (int i = 1; i <= RestrictedRows; ++i)
         air.Value[i] *= 1e-10;

@@ -8,6 +8,8 @@
 #include "MaterialTables.h"
 #include "MeanExcitationEnergy.h"
 
+#include "core/LibraryLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -250,8 +252,8 @@ int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostrea
 // name counts, a link too, even one that points nowhere.
 void RefuseExistingFiles(const fs::path& folder, const std::string& name)
 {
-    for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
-        if (EntryExists(file))
+    for (const esp::LibraryFolder& kind : {esp::CompoundFolder, esp::RestrictedCompoundFolder})
+        if (const fs::path file = folder / kind.name / kind.fileName(name); EntryExists(file))
             throw InputError(file.lexically_relative(folder).generic_string()
                              + " already exists in the library; remove it first or choose another name");
 }
@@ -267,8 +269,10 @@ int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostre
         throw InputError(e.what());
     }
     WriteMaterialFiles(p.folder, catalogue, c.material, tables);
-    out << "esp-libgen: wrote STC/" << c.material.name << ".stc and RSC/" << c.material.name
-        << ".rsc (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
+    out << "esp-libgen: wrote " << esp::CompoundFolder.name << "/" << esp::CompoundFolder.fileName(c.material.name)
+        << " and " << esp::RestrictedCompoundFolder.name << "/"
+        << esp::RestrictedCompoundFolder.fileName(c.material.name)
+        << " (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
     return ExitSuccess;
 }
 
