@@ -6,9 +6,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <qdrawutil.h>
+
+#include <cmath>
+#include <optional>
 
 namespace esp {
 
@@ -17,13 +21,16 @@ namespace {
 constexpr double MetresPerInch = 0.0254;
 
 // The colours of a classic sunken 3-D border, independent of the widget style.
-QPalette sunkenBorderPalette()
+const QPalette& sunkenBorderPalette()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Dark, Grey);
-    palette.setColor(QPalette::Light, White);
-    palette.setColor(QPalette::Shadow, Black);
-    palette.setColor(QPalette::Midlight, ButtonFace);
+    static const QPalette palette = [] {
+        QPalette colours;
+        colours.setColor(QPalette::Dark, Grey);
+        colours.setColor(QPalette::Light, White);
+        colours.setColor(QPalette::Shadow, Black);
+        colours.setColor(QPalette::Midlight, ButtonFace);
+        return colours;
+    }();
     return palette;
 }
 
@@ -41,6 +48,46 @@ struct Overloaded : Painters... {
 };
 
 }  // namespace
+
+// The painter of the open Drawing, or one of its own that ends with the
+// primitive and asks for a repaint.
+class ChartSurface::Painter {
+public:
+    explicit Painter(ChartSurface& surface) : surface_(surface)
+    {
+        if (!surface.drawing_)
+            own_.emplace(&surface.image_);
+    }
+    ~Painter()
+    {
+        if (own_) {
+            own_->end();
+            surface_.update();
+        }
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    QPainter& operator*() { return own_ ? *own_ : *surface_.drawing_; }
+
+private:
+    ChartSurface& surface_;
+    std::optional<QPainter> own_;
+};
+
+ChartSurface::Drawing::Drawing(ChartSurface& surface) : surface_(surface)
+{
+    if (!surface.drawing_)
+        surface.drawing_ = std::make_unique<QPainter>(&surface.image_);
+}
+
+ChartSurface::Drawing::~Drawing()
+{
+    if (!surface_.drawing_)
+        return;
+    surface_.drawing_.reset();
+    surface_.update();
+}
 
 ChartSurface::ChartSurface(QWidget* parent, const QRect& outer, const ChartWindow& window, const QFont& designFont)
     : QWidget(parent), window_(window), font_(designFont)
@@ -74,6 +121,8 @@ QPointF ChartSurface::pixelOf(float x, float y) const
     return {(static_cast<double>(x) - window_.left) / unitsPerPixelX(),
             (static_cast<double>(window_.top) - y) / unitsPerPixelY()};
 }
+
+QRect ChartSurface::interiorRect() const { return {QPoint(BorderPixels, BorderPixels), image_.size()}; }
 
 QRectF ChartSurface::pixelRect(float x0, float y0, float x1, float y1) const
 {
@@ -111,14 +160,14 @@ void ChartSurface::paintStroke(QPainter& painter, const Stroke& stroke)
 
 void ChartSurface::draw(Stroke stroke)
 {
-    QPainter painter(&image_);
-    paintStroke(painter, stroke);
+    Painter painter(*this);
+    paintStroke(*painter, stroke);
     strokes_.push_back(std::move(stroke));
-    update();
 }
 
 void ChartSurface::clear()
 {
+    Q_ASSERT(!drawing_);  // the image is filled directly, not through a painter
     image_.fill(ChartColour::Navy);
     strokes_.clear();
     currentX_ = 0;
@@ -191,6 +240,26 @@ void ChartSurface::hideMarkers()
         marker->hide();
 }
 
+QRect ChartSurface::markerArea(float x1, float y1, float x2, float y2) const
+{
+    const QRectF line = QRectF(pixelOf(x1, y1), pixelOf(x2, y2)).normalized();
+    if (!std::isfinite(line.left()) || !std::isfinite(line.top()) || !std::isfinite(line.right())
+        || !std::isfinite(line.bottom()))
+        return interiorRect();
+    // A one-pixel line covers the pixels its ends round to: two pixels of
+    // margin hold them on every side. Cut to the image before rounding, so that
+    // a line far outside the chart makes no huge rectangle.
+    const QRectF area = line.adjusted(-2, -2, 2, 2) & QRectF(QPointF(0, 0), QSizeF(image_.size()));
+    return area.isEmpty() ? QRect() : area.toAlignedRect().translated(BorderPixels, BorderPixels);
+}
+
+void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
+{
+    const QRect area = markerArea(x1, y1, x2, y2);
+    if (!area.isEmpty())
+        update(area);
+}
+
 QLabel* ChartSurface::addTextPanel(const QRect& interiorBox, const QStringList& lines, const QFont& font,
                                    bool centreLines)
 {
@@ -216,19 +285,42 @@ void ChartSurface::paintChart(QPainter& painter) const
     painter.restore();
 }
 
-void ChartSurface::paintEvent(QPaintEvent*)
+void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
-    const QRect interior(QPoint(BorderPixels, BorderPixels), image_.size());
-    painter.drawImage(interior.topLeft(), image_);
-    painter.setClipRect(interior);
-    painter.translate(interior.topLeft());
+    const QRect interior = interiorRect();
+    // Marker moves repaint strips of the interior only; the border is drawn
+    // when the window shows or uncovers it.
+    if (!interior.contains(event->rect()))
+        qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
+    struct VisibleMarker {
+        QPen pen;
+        QPointF from;
+        QPointF to;
+        QRect area;
+    };
+    std::vector<VisibleMarker> visible;
     for (const std::unique_ptr<MarkerLine>& marker : markers_) {
         if (!marker->isVisible())
             continue;
-        painter.setPen(QPen(marker->colour(), 1));
-        painter.drawLine(pixelOf(marker->X1(), marker->Y1()), pixelOf(marker->X2(), marker->Y2()));
+        const QPointF from = pixelOf(marker->X1(), marker->Y1()) + interior.topLeft();
+        const QPointF to = pixelOf(marker->X2(), marker->Y2()) + interior.topLeft();
+        visible.push_back(
+            {QPen(marker->colour(), 1), from, to, markerArea(marker->X1(), marker->Y1(), marker->X2(), marker->Y2())});
+    }
+    // Each rectangle of the repainted region on its own: under a rectangular
+    // clip the image is copied line by line, where a clip of several
+    // rectangles would blend it span by span. A marker is drawn where it can
+    // reach the rectangle.
+    for (const QRect& part : event->region() & interior) {
+        painter.setClipRect(part);
+        painter.drawImage(part, image_, part.translated(-interior.topLeft()));
+        for (const VisibleMarker& marker : visible) {
+            if (!marker.area.intersects(part))
+                continue;
+            painter.setPen(marker.pen);
+            painter.drawLine(marker.from, marker.to);
+        }
     }
 }
 

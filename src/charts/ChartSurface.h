@@ -4,9 +4,10 @@
 //
 // Everything drawn goes into the image, which paintEvent only shows: a window
 // that is covered and uncovered, or a marker that moves, never redraws the
-// chart. Drawing is clipped by the edge of the surface alone. The surface also
-// keeps each stroke it drew since it was last cleared, so that the same chart
-// can be painted again onto another device, such as an SVG or PDF drawing.
+// chart. Drawing is clipped by the edge of the surface alone. A marker that
+// moves repaints only the pixels it leaves and enters. The surface also keeps
+// each stroke it drew since it was last cleared, so that the same chart can be
+// painted again onto another device, such as an SVG or PDF drawing.
 //
 // The context menu saves the chart as a picture or copies it (ChartExport.h).
 
@@ -52,6 +53,8 @@ public:
     QPointF pixelOf(float x, float y) const;
 
     // Drawing primitives, all in chart units, all into the retained image.
+    // Each opens a painter on the image and asks for a repaint, unless a
+    // Drawing is open: then they share its painter and one repaint.
     enum class TextEnd { Continue, EndLine };
     void clear();
     void setFontSize(double points);
@@ -68,10 +71,25 @@ public:
     float currentX() const { return currentX_; }
     float currentY() const { return currentY_; }
 
+    // Opens one painter for every primitive until it ends, as a whole chart
+    // drawn at once needs; the image is complete only then.
+    class Drawing {
+    public:
+        explicit Drawing(ChartSurface& surface);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        ChartSurface& surface_;
+    };
+
     // Overlays: the surface owns them; clearing leaves them as they are.
     MarkerLine* addMarker(const QColor& colour, float x1, float y1, float x2, float y2);
     const std::vector<std::unique_ptr<MarkerLine>>& markers() const { return markers_; }
     void hideMarkers();
+    // Repaints the pixels a marker line between these chart points covers.
+    void updateMarkerArea(float x1, float y1, float x2, float y2);
     // Lines of text on the background colour in a box of the interior (pixels),
     // above the image (see RenderTextPanel); hidden or shown as a label.
     QLabel* addTextPanel(const QRect& interiorBox, const QStringList& lines, const QFont& font, bool centreLines);
@@ -95,6 +113,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    class Painter;
+
     // One stroke in image pixels, with everything needed to paint it again.
     struct PointStroke {
         QPointF at;
@@ -127,6 +147,10 @@ private:
 
     static void paintStroke(QPainter& painter, const Stroke& stroke);
     void draw(Stroke stroke);  // into the image, and kept
+
+    QRect interiorRect() const;
+    // The widget pixels a marker line between these chart points can cover.
+    QRect markerArea(float x1, float y1, float x2, float y2) const;
     QRectF pixelRect(float x0, float y0, float x1, float y1) const;
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
@@ -134,6 +158,7 @@ private:
     ChartWindow window_;
     QImage image_;
     QFont font_;
+    std::unique_ptr<QPainter> drawing_;  // while a Drawing is open
     int drawWidth_ = 1;
     float currentX_ = 0;
     float currentY_ = 0;
