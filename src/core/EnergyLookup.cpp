@@ -2,6 +2,8 @@
 
 #include "Interpolation.h"
 
+#include <algorithm>
+
 namespace esp {
 
 namespace {
@@ -62,6 +64,31 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
         result.MedAirRatio =
             InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i], table.MedAirRatio[i], E);
     return result;
+}
+
+std::optional<double> LookupCsdaRangeEnergy(const MaterialTable& table, double range)
+{
+    constexpr int first = ShortRows + 1;
+    if (!(range > 0))
+        return std::nullopt;
+    // The first row whose range is not below the one sought; at the first
+    // row itself only its own range has an energy (LookupEnergy gives no range
+    // between rows ShortRows and ShortRows + 1).
+    int k = first;
+    while (table.CsdaRange[k] < range) {
+        if (k == TableRows)
+            return std::nullopt;
+        ++k;
+    }
+    if (k == first)
+        return range == table.CsdaRange[first] ? std::optional<double>(table.Energy[first]) : std::nullopt;
+    const std::optional<double> E =
+        InvertLogLog(table.Energy[k - 1], table.CsdaRange[k - 1], table.Energy[k], table.CsdaRange[k], range);
+    // Rounding must not carry the answer out of its bracket, where the forward
+    // lookup would use another line.
+    if (!E)
+        return std::nullopt;
+    return std::clamp(*E, table.Energy[k - 1], table.Energy[k]);
 }
 
 }  // namespace esp

@@ -41,6 +41,22 @@ std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double 
     return value;
 }
 
+std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, double y)
+{
+    if (!(x0 > 0 && x1 > 0 && y0 > 0 && y1 > 0 && y > 0) || y0 == y1)
+        return std::nullopt;
+    if (y == y1)
+        return x1;  // exactly, where exp(ln x1) might miss it by a unit in the last place
+    const double a = std::log(y0);
+    const double b = std::log(y1);
+    const double lx0 = std::log(x0);
+    const double lx1 = std::log(x1);
+    const double x = std::exp(lx1 - (b - std::log(y)) * (lx1 - lx0) / (b - a));
+    if (!std::isfinite(x) || x < std::numeric_limits<double>::min())
+        return std::nullopt;
+    return x;
+}
+
 std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x)
 {
     if (!(x0 > 0 && x1 > 0 && x > 0) || x0 == x1)

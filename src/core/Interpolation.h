@@ -31,6 +31,13 @@ std::optional<double> InterpolateColumn(const TableColumn& energy, const FixedAr
     return InterpolateLogLog(energy[i - 1], column[i - 1], energy[i], column[i], E);
 }
 
+// The inverse of InterpolateLogLog: the x at which the straight line through
+// (ln x0, ln y0) and (ln x1, ln y1) takes the value y, formed from the upper
+// point as exp(lx1 - (b - ln y)(lx1 - lx0)/(b - a)); x1 itself for y1. Empty when a logarithm
+// would not exist, the two values coincide, or x lies beyond the range of
+// normal doubles.
+std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, double y);
+
 // Linear in the value, logarithmic in the energy, from the lower point.
 std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x);
 
