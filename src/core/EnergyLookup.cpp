@@ -11,7 +11,8 @@ namespace {
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableColumn& column, int i, double E)
+std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableColumn& column, int i, double E,
+                                        const LogBracket& logs)
 {
     if (i <= ShortRows)
         return std::nullopt;
@@ -20,7 +21,7 @@ std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableC
             return column[i];
         return std::nullopt;
     }
-    return InterpolateColumn(table.Energy, column, i, E);
+    return InterpolateLogLog(logs, column[i - 1], column[i]);
 }
 
 }  // namespace
@@ -34,11 +35,13 @@ EnergyLookupResult LookupEnergy(const MaterialTable& table, double E)
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    result.CollisionStp = InterpolateColumn(table.Energy, table.CollisionStp, i, E);
-    result.RadiativeStp = InterpolateColumn(table.Energy, table.RadiativeStp, i, E);
-    result.TotalStp = InterpolateColumn(table.Energy, table.TotalStp, i, E);
-    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E);
-    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E);
+    // The logarithms of the energies once for all the columns.
+    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
+    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
+    result.RadiativeStp = InterpolateLogLog(logs, table.RadiativeStp[i - 1], table.RadiativeStp[i]);
+    result.TotalStp = InterpolateLogLog(logs, table.TotalStp[i - 1], table.TotalStp[i]);
+    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E, logs);
+    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E, logs);
     result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
     if (!result.HasRangeData) {
         result.CsdaRange.reset();
@@ -57,12 +60,12 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    result.CollisionStp = InterpolateColumn(table.Energy, table.CollisionStp, i, E);
-    result.RestrictedStp = InterpolateColumn(table.Energy, table.RestrictedStp, i, E);
+    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
+    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
+    result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
     result.HasRatio = table.CompoundSelected;
     if (result.HasRatio && table.MedAirRatioAvailable)
-        result.MedAirRatio =
-            InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i], table.MedAirRatio[i], E);
+        result.MedAirRatio = InterpolateSemiLog(logs, table.MedAirRatio[i - 1], table.MedAirRatio[i]);
     return result;
 }
 

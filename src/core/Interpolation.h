@@ -23,6 +23,17 @@ std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, do
 // lies beyond the range of normal doubles.
 std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x);
 
+// The logarithms of a bracket's two energies and of the energy sought, taken
+// once for every column interpolated at that energy; the interpolations on it
+// do the same arithmetic as those on the five numbers, so they give the same
+// values to the last bit.
+struct LogBracket {
+    double lx0 = 0, lx1 = 0, lx = 0;
+    bool valid = false;  // x0, x1 and x positive, x0 and x1 apart
+};
+LogBracket MakeLogBracket(double x0, double x1, double x);
+std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1);
+
 // The same on rows i - 1 and i of a column.
 template <int Last>
 std::optional<double> InterpolateColumn(const TableColumn& energy, const FixedArray<double, 0, Last>& column, int i,
@@ -40,5 +51,6 @@ std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, d
 
 // Linear in the value, logarithmic in the energy, from the lower point.
 std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x);
+std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1);
 
 }  // namespace esp
