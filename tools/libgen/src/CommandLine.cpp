@@ -275,6 +275,27 @@ std::string Escaped(const std::string& text, std::size_t shown)
     return i < text.size() ? result + "..." : result;
 }
 
+fs::path InstalledCatalogueBeside(const fs::path& programFolder)
+{
+    return programFolder.parent_path() / "share" / "electron-stopping-powers" / "catalogue";
+}
+
+fs::path DefaultCatalogue(const fs::path& programFolder, const fs::path& built)
+{
+    const fs::path installed = InstalledCatalogueBeside(programFolder);
+    std::error_code error;
+    return fs::is_regular_file(installed / "elements.csv", error) ? installed : built;
+}
+
+fs::path RunningProgramFolder(const char* argv0)
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return self.parent_path();
+    return fs::absolute(argv0, error).parent_path();
+}
+
 int RunCommandLine(const std::vector<std::string>& args, const fs::path& defaultCatalogue, std::ostream& out,
                    std::ostream& err, const std::string& program)
 {
