@@ -3,7 +3,6 @@
 // the list's layout included.
 
 #include "core/EqualIntervalSource.h"
-#include "core/MaterialFiles.h"
 #include "core/MaterialRecords.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"

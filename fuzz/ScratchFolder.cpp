@@ -1,9 +1,10 @@
 #include "ScratchFolder.h"
 
+#include "core/LibraryLayout.h"
+
 #include <atomic>
 #include <fstream>
 #include <stdexcept>
-
 #include <unistd.h>
 
 namespace esp {
@@ -21,8 +22,8 @@ std::filesystem::path uniqueFolder()
 
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()), path_(uniqueFolder())
 {
-    for (const char* folder : {"STP", "STC", "RST", "RSC"})
-        std::filesystem::create_directories(path_ / folder);
+    for (const LibraryFolder& kind : LibraryFolders)
+        std::filesystem::create_directories(path_ / kind.name);
     std::filesystem::current_path(path_);
 }
 

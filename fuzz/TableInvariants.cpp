@@ -1,7 +1,6 @@
 #include "TableInvariants.h"
 
 #include "core/EnergyLookup.h"
-#include "core/MaterialFiles.h"
 
 #include <algorithm>
 #include <charconv>

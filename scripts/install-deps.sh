@@ -9,6 +9,7 @@ PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
+  desktop-file-utils xdotool locales
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -18,7 +19,12 @@ case "${1:-}" in
   *) echo "usage: install-deps.sh [--fuzz]" >&2; exit 2 ;;
 esac
 
-if dpkg -s "${PACKAGES[@]}" >/dev/null 2>&1; then
+# The number tests run under a locale whose decimal point is a comma.
+TEST_LOCALE=de_DE.UTF-8
+
+has_test_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }
+
+if dpkg -s "${PACKAGES[@]}" >/dev/null 2>&1 && has_test_locale; then
   exit 0
 fi
 
@@ -28,7 +34,14 @@ if [ "$(id -u)" -ne 0 ]; then
   SUDO="sudo"
 fi
 
-echo "Installing missing packages: ${PACKAGES[*]}"
-$SUDO apt-get update -q || { echo "error: apt-get update failed" >&2; exit 1; }
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${PACKAGES[@]}" \
-  || { echo "error: installing packages failed" >&2; exit 1; }
+if ! dpkg -s "${PACKAGES[@]}" >/dev/null 2>&1; then
+  echo "Installing missing packages: ${PACKAGES[*]}"
+  $SUDO apt-get update -q || { echo "error: apt-get update failed" >&2; exit 1; }
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends "${PACKAGES[@]}" \
+    || { echo "error: installing packages failed" >&2; exit 1; }
+fi
+
+if ! has_test_locale; then
+  echo "Generating the locale $TEST_LOCALE for the number tests"
+  $SUDO localedef -i de_DE -f UTF-8 "$TEST_LOCALE" || { echo "error: generating $TEST_LOCALE failed" >&2; exit 1; }
+fi

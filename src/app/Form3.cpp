@@ -1,6 +1,7 @@
 #include "Form3.h"
 
 #include "toolkit/AppTitle.h"
+#include "toolkit/Palette.h"
 #include "toolkit/Twips.h"
 
 #include <QPainter>
@@ -8,9 +9,6 @@
 namespace esp {
 
 namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
 
 // Top edges of the three bullets, one before each entry, all at left 600.
 constexpr int BulletTops[] = {840, 2100, 2805};

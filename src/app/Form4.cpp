@@ -1,13 +1,8 @@
 #include "Form4.h"
 
+#include "toolkit/Palette.h"
+
 namespace esp {
-
-namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
-
-}  // namespace
 
 // Terms stand in blue at left 360, their definitions in black indented to 720.
 Form4::Form4() : StaticTextWindow(QStringLiteral("   Meaning of the term"), 10260, 6210)

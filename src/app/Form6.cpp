@@ -1,11 +1,11 @@
 #include "Form6.h"
 
+#include "Form3.h"
 #include "Navigation.h"
 
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
-#include "Form3.h"
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
@@ -44,9 +44,8 @@ Form6::Form6() : background_(QStringLiteral(":/assets/MenuBackground.jpg"))
 void Form6::AddBanner()
 {
     // Red first, so that the yellow copy, 30 twips lower right, is drawn over it.
-    BannerRed = AddLabel(*this, ApplicationName, BannerFont(), QColor(255, 0, 0), TwipsRect(1410, 1530, 11520, 1095));
-    BannerYellow =
-        AddLabel(*this, ApplicationName, BannerFont(), QColor(255, 255, 0), TwipsRect(1440, 1560, 11520, 1095));
+    BannerRed = AddLabel(*this, ApplicationName, BannerFont(), Red, {1410, 1530, 11520, 1095});
+    BannerYellow = AddLabel(*this, ApplicationName, BannerFont(), Yellow, {1440, 1560, 11520, 1095});
     for (QLabel* banner : {BannerRed, BannerYellow})
         banner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
@@ -54,15 +53,12 @@ void Form6::AddBanner()
 void Form6::AddButtons()
 {
     const QFont font = DesignFont(TimesNewRoman, 15.75);
-    Command1 = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Mass stopping power"), font,
-                         TwipsRect(840, 3960, 3975, 855));
-    Command2 = AddButton(*this, QStringLiteral("Command2"), QStringLiteral("Restricted mass collision stopping power"),
-                         font, TwipsRect(840, 5040, 3975, 855));
-    Command3 =
-        AddButton(*this, QStringLiteral("Command3"), QStringLiteral("Exit"), font, TwipsRect(840, 6960, 1200, 600));
+    Command1 = AddButton(*this, "Command1", QStringLiteral("Mass stopping power"), font, {840, 3960, 3975, 855});
+    Command2 = AddButton(*this, "Command2", QStringLiteral("Restricted mass collision stopping power"), font,
+                         {840, 5040, 3975, 855});
+    Command3 = AddButton(*this, "Command3", QStringLiteral("Exit"), font, {840, 6960, 1200, 600});
     Command3->setToolTip(QStringLiteral(" bye "));
-    Command4 = AddButton(*this, QStringLiteral("Command4"), QStringLiteral("Data sources, Reference"), font,
-                         TwipsRect(840, 6120, 3975, 615));
+    Command4 = AddButton(*this, "Command4", QStringLiteral("Data sources, Reference"), font, {840, 6120, 3975, 615});
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);

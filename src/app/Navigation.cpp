@@ -2,6 +2,7 @@
 
 #include "Form4.h"
 #include "Form6.h"
+
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
 #include "core/MaterialRecords.h"

@@ -2,7 +2,6 @@
 
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Twips.h"
 
 #include <QPushButton>
 
@@ -11,21 +10,20 @@ namespace esp {
 StaticTextWindow::StaticTextWindow(const QString& caption, int widthTwips, int heightTwips)
 {
     MakeFixedWindow(*this, caption, widthTwips, heightTwips);
-    SetBackgroundColour(*this, Qt::white);
+    SetBackgroundColour(*this, White);
     CentreOnScreen(*this);
 }
 
 void StaticTextWindow::AddTexts(std::initializer_list<StaticText> texts)
 {
     for (const StaticText& t : texts)
-        AddLabel(*this, t.text, DesignFont(TimesNewRoman, t.pointSize), t.colour,
-                 TwipsRect(t.left, t.top, t.width, t.height));
+        AddLabel(*this, t.text, DesignFont(TimesNewRoman, t.pointSize), t.colour, {t.left, t.top, t.width, t.height});
 }
 
 void StaticTextWindow::AddCloseButton(double pointSize, int left, int top, int width, int height)
 {
-    Command1 = AddButton(*this, QStringLiteral("Command1"), QStringLiteral("Close"),
-                         DesignFont(TimesNewRoman, pointSize), TwipsRect(left, top, width, height));
+    Command1 = AddButton(*this, "Command1", QStringLiteral("Close"), DesignFont(TimesNewRoman, pointSize),
+                         {left, top, width, height});
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 

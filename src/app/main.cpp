@@ -1,11 +1,14 @@
-// Starts the program: the main menu and nothing else. No file is read and the
-// current folder stays where the program was started, so the data folders are
-// found beside it.
+// Starts the program: reads its options, then shows the main menu and nothing
+// else. No file is read and the current folder stays where the program was
+// started, so the data folders are found beside it unless --library names
+// others.
+
+#include "Form6.h"
+#include "Navigation.h"
+#include "StartOptions.h"
 
 #include "toolkit/AppTitle.h"
 #include "toolkit/Fonts.h"
-#include "Form6.h"
-#include "Navigation.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QApplication>
@@ -13,9 +16,19 @@
 int main(int argc, char* argv[])
 {
     using namespace esp;
+    // --help and --version answer on a terminal without needing a display.
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(ApplicationName);
+        QCoreApplication::setApplicationVersion(ApplicationYear);
+        return ApplyStartOptions(QCoreApplication::arguments()).value_or(0);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationName);
+    QApplication::setApplicationVersion(ApplicationYear);
     InstallFontSubstitutions();
+    if (const std::optional<int> exitStatus = ApplyStartOptions(QApplication::arguments()))
+        return *exitStatus;
     ConnectCalculatorsToMenu();
 
     ShowWindow(Window<Form6>());

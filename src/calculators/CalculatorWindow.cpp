@@ -2,7 +2,6 @@
 
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
-#include "toolkit/DesignButton.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/MessageBox.h"
@@ -20,42 +19,32 @@ CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {
 
 void CalculatorWindow::createSharedControls()
 {
-    File1 = makeFileList(folders_.elements);
-    File1->setObjectName(QStringLiteral("File1"));
-    File2 = makeFileList(folders_.compounds);
-    File2->setObjectName(QStringLiteral("File2"));
+    File1 = makeFileList("File1", folders_.elements);
+    File2 = makeFileList("File2", folders_.compounds);
     connect(File1, &FileList::picked, this,
             [this](const QString& name) { pickFile(folders_.elements, QFile::encodeName(name).toStdString(), false); });
     connect(File2, &FileList::picked, this,
             [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    List1 = AddControl<QListWidget>(*this, "List1");
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
 
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3 = AddControl<QLineEdit>(*this, "Text3");
     Text3->installEventFilter(this);
-    for (QLineEdit** box : {&Text1, &Text2, &Text4, &Text7, &Text8}) {
-        *box = new QLineEdit(this);
-    }
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text4->setObjectName(QStringLiteral("Text4"));
-    Text7->setObjectName(QStringLiteral("Text7"));
-    Text8->setObjectName(QStringLiteral("Text8"));
+    Text1 = AddControl<QLineEdit>(*this, "Text1");
+    Text2 = AddControl<QLineEdit>(*this, "Text2");
+    Text4 = AddControl<QLineEdit>(*this, "Text4");
+    Text7 = AddControl<QLineEdit>(*this, "Text7");
+    Text8 = AddControl<QLineEdit>(*this, "Text8");
     for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8})
         box->setReadOnly(true);
 
-    Command1 = makeButton(QStringLiteral("Exit"), PaleYellow);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    // Each window places the buttons and sets their fonts.
+    Command1 = AddButton(*this, "Command1", QStringLiteral("Exit"), font(), {});
     Command1->setToolTip(QStringLiteral(" bye "));
-    Command2 = makeButton(QStringLiteral("OK"), PaleYellow);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3 = makeButton(QStringLiteral("⇒"), QColor(255, 255, 0));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command5 = makeButton(QStringLiteral("Equal energy interval data table creation"), PaleYellow);
-    Command5->setObjectName(QStringLiteral("Command5"));
+    Command2 = AddButton(*this, "Command2", QStringLiteral("OK"), font(), {});
+    Command3 = AddButton(*this, "Command3", QStringLiteral("⇒"), font(), {}, Yellow);
+    Command5 = AddButton(*this, "Command5", QStringLiteral("Equal energy interval data table creation"), font(), {});
     connect(Command1, &QPushButton::clicked, this, [this] { leave(); });
     connect(Command2, &QPushButton::clicked, this, &CalculatorWindow::pressOk);
     connect(Command3, &QPushButton::clicked, this, [this] {
@@ -64,20 +53,12 @@ void CalculatorWindow::createSharedControls()
     });
 }
 
-FileList* CalculatorWindow::makeFileList(const LibraryFolder& folder)
+FileList* CalculatorWindow::makeFileList(const char* objectName, const LibraryFolder& folder)
 {
     auto* list = new FileList(QString::fromLatin1(folder.pattern()), Qt::CaseInsensitive, this);
+    list->setObjectName(QLatin1String(objectName));
     list->setFolder(QFile::decodeName(SharedMaterialRecords().folderPath(folder).c_str()));
     return list;
-}
-
-QPushButton* CalculatorWindow::makeButton(const QString& caption, const QColor& colour)
-{
-    auto* button = new DesignButton(caption, this);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, colour);
-    button->setPalette(palette);
-    return button;
 }
 
 void CalculatorWindow::pressOk()

@@ -12,7 +12,6 @@
 #include <initializer_list>
 #include <optional>
 
-class QColor;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -25,19 +24,21 @@ class CalculatorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    FileList* File1 = nullptr;
-    FileList* File2 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command5 = nullptr;
+    // The controls both windows have. Where a box means different things in
+    // the two windows, the comment gives the unrestricted / restricted role.
+    FileList* File1 = nullptr;        // element files
+    FileList* File2 = nullptr;        // compound and mixture files
+    QLineEdit* Text1 = nullptr;       // material name
+    QLineEdit* Text2 = nullptr;       // density / the file's description line
+    QLineEdit* Text3 = nullptr;       // energy, typed or shown, MeV
+    QLineEdit* Text4 = nullptr;       // total stopping power / ratio to air
+    QLineEdit* Text7 = nullptr;       // collision stopping power (unrestricted in both)
+    QLineEdit* Text8 = nullptr;       // radiative / restricted collision stopping power
+    QListWidget* List1 = nullptr;     // the table, one line per row
+    QPushButton* Command1 = nullptr;  // Exit
+    QPushButton* Command2 = nullptr;  // OK
+    QPushButton* Command3 = nullptr;  // "⇒": clears the values for a new energy
+    QPushButton* Command5 = nullptr;  // opens the equal-interval table
 
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
@@ -78,9 +79,7 @@ protected:
     void rememberLoad(LoadNumber load);
     void forgetLoad();
 
-    FileList* makeFileList(const LibraryFolder& folder);
-    // A pale-coloured button whose caption wraps when it is wider than the button.
-    QPushButton* makeButton(const QString& caption, const QColor& colour);
+    FileList* makeFileList(const char* objectName, const LibraryFolder& folder);
     void refreshFileLists();
 
     // The main menu's reset: the list and the given boxes emptied, the lists

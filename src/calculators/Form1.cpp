@@ -7,8 +7,6 @@
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
 #include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
-#include "tables/Form5.h"
 #include "toolkit/DecorationIcon.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
@@ -45,16 +43,12 @@ Form1::Form1() : CalculatorWindow({ElementFolder, CompoundFolder, QStringLiteral
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mass Stopping Power, csda range, Radiation yield"));
     createSharedControls();
-    Text5 = new QLineEdit(this);
-    Text5->setObjectName(QStringLiteral("Text5"));
-    Text6 = new QLineEdit(this);
-    Text6->setObjectName(QStringLiteral("Text6"));
-    Text9 = new QLineEdit(this);
-    Text9->setObjectName(QStringLiteral("Text9"));
+    Text5 = AddControl<QLineEdit>(*this, "Text5");
+    Text6 = AddControl<QLineEdit>(*this, "Text6");
+    Text9 = AddControl<QLineEdit>(*this, "Text9");
     for (QLineEdit* box : {Text5, Text6, Text9})
         box->setReadOnly(true);
-    Command4 = makeButton(QStringLiteral("Glossary of terms"), PaleYellow);
-    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4 = AddButton(*this, "Command4", QStringLiteral("Glossary of terms"), font(), {});
     Command4->setToolTip(QStringLiteral("   Glossary of terms   "));
     connect(Command4, &QPushButton::clicked, this, &Form1::glossaryRequested);
     connect(Command5, &QPushButton::clicked, this, [] { OpenForm5(); });
@@ -78,82 +72,83 @@ void Form1::layOut()
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
     const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);
+    const QFont lists = DesignFont(MsPGothic, 9.75);
 
-    AddLabel(*this, QStringLiteral("Elements"), heading, DarkBlue, TwipsBox(300, 120, 1500, 315));
-    AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(1980, 120, 3000, 315));
-    File1->setGeometry(TwipsBox(240, 480, 1575, 4800));
-    File2->setGeometry(TwipsBox(1920, 480, 3255, 4800));
-    for (FileList* list : {File1, File2})
-        list->setFont(DesignFont(MsPGothic, 9.75));
-
-    AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 5400, 1800, 315));
-    Text1->setGeometry(TwipsBox(240, 5760, 4935, 360));
-    Text1->setFont(DesignFont(Meiryo, 12));
-    AddRaisedLabel(*this, QStringLiteral("density (g/cm"), QStringLiteral("3"), QStringLiteral(")"), caption, DarkBlue,
-                   TwipsBox(240, 6240, 2400, 315));
-    Text2->setGeometry(TwipsBox(240, 6600, 2295, 360));
-    Text2->setToolTip(QStringLiteral("密度"));
-    AddLabel(*this, QStringLiteral("mean excitation energy"), caption, DarkBlue, TwipsBox(2760, 6240, 2415, 315));
-    Text6->setGeometry(TwipsBox(2760, 6600, 2415, 360));
-    Text6->setToolTip(QStringLiteral("平均励起エネルギー"));
-    for (QLineEdit* box : {Text2, Text6})
-        box->setFont(values);
-
-    Command2->setFont(DesignFont(TimesNewRoman, 20.25));
-    Command2->setGeometry(TwipsBox(240, 7320, 1575, 855));
-    Command1->setFont(heading);
-    Command1->setGeometry(TwipsBox(1980, 7560, 975, 615));
-    Command4->setFont(heading);
-    Command4->setGeometry(TwipsBox(3120, 7560, 2055, 615));
-
-    // Headings over the table list.
-    AddLabel(*this, QStringLiteral("Kinetic"), heading, DarkBlue, TwipsBox(5460, 0, 900, 315));
-    AddLabel(*this, QStringLiteral("energy"), heading, DarkBlue, TwipsBox(5490, 240, 900, 315));
-    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(5640, 600, 700, 315));
-    AddLabel(*this, QStringLiteral("Mass Stopping Powers"), heading, DarkBlue, TwipsBox(7200, 0, 2800, 315));
-    AddLabel(*this, QStringLiteral("Collision"), heading, DarkBlue, TwipsBox(6600, 300, 1200, 315));
-    AddLabel(*this, QStringLiteral("Radiative"), heading, DarkBlue, TwipsBox(7960, 300, 1200, 315));
-    AddLabel(*this, QStringLiteral("Total"), heading, DarkBlue, TwipsBox(9480, 300, 800, 315));
-    AddRaisedLabel(*this, QStringLiteral("MeV cm"), QStringLiteral("2"), QStringLiteral("/g"), heading, DarkBlue,
-                   TwipsBox(7900, 600, 1600, 330));
-    List1->setGeometry(TwipsBox(5400, 960, 5160, 4320));
-    List1->setFont(DesignFont(MsPGothic, 9.75));
+    PlaceControls({
+        {File1, {240, 480, 1575, 4800}, lists},
+        {File2, {1920, 480, 3255, 4800}, lists},
+        {Text1, {240, 5760, 4935, 360}, DesignFont(Meiryo, 12)},
+        {Text2, {240, 6600, 2295, 360}, values},
+        {Text6, {2760, 6600, 2415, 360}, values},
+        {Command2, {240, 7320, 1575, 855}, DesignFont(TimesNewRoman, 20.25)},
+        {Command1, {1980, 7560, 975, 615}, heading},
+        {Command4, {3120, 7560, 2055, 615}, heading},
+        {List1, {5400, 960, 5160, 4320}, lists},
+        {Command3, {6540, 5430, 495, 375}, font()},
+        {Command5, {6000, 7800, 4560, 615}, heading},
+    });
     WidenListToShowWholeLines(*List1,
                               {QStringLiteral(" 8.888E+88  8.888E+88  8.888E+88  8.888E+88"),
                                QStringLiteral(" 8.888E-88  8.888E-88  8.888E-88  8.888E-88")},
                               TwipsToPixels(10800 - 60));
+    Text2->setToolTip(QStringLiteral("密度"));
+    Text6->setToolTip(QStringLiteral("平均励起エネルギー"));
+    Command3->setToolTip(QStringLiteral(" 任意エネルギー入力  　"));
 
-    // One row per value: caption, box, unit.
+    using enum LabelStyle;
+    AddDesignLabels(*this, {
+                               {QStringLiteral("Elements"), {300, 120, 1500, 315}, heading, Heading},
+                               {QStringLiteral("Compounds and Mixtures"), {1980, 120, 3000, 315}, heading, Heading},
+                               {QStringLiteral("Material name"), {1800, 5400, 1800, 315}, heading, Heading},
+                               {QStringLiteral("density (g/cm"),
+                                {240, 6240, 2400, 315},
+                                caption,
+                                Heading,
+                                QStringLiteral("3"),
+                                QStringLiteral(")")},
+                               {QStringLiteral("mean excitation energy"), {2760, 6240, 2415, 315}, caption, Heading},
+                               // Headings over the table list.
+                               {QStringLiteral("Kinetic"), {5460, 0, 900, 315}, heading, Heading},
+                               {QStringLiteral("energy"), {5490, 240, 900, 315}, heading, Heading},
+                               {QStringLiteral("MeV"), {5640, 600, 700, 315}, heading, Heading},
+                               {QStringLiteral("Mass Stopping Powers"), {7200, 0, 2800, 315}, heading, Heading},
+                               {QStringLiteral("Collision"), {6600, 300, 1200, 315}, heading, Heading},
+                               {QStringLiteral("Radiative"), {7960, 300, 1200, 315}, heading, Heading},
+                               {QStringLiteral("Total"), {9480, 300, 800, 315}, heading, Heading},
+                               {QStringLiteral("MeV cm"),
+                                {7900, 600, 1600, 330},
+                                heading,
+                                Heading,
+                                QStringLiteral("2"),
+                                QStringLiteral("/g")},
+                           });
+
+    // One row per value: caption, box, unit. The energy caption leaves room
+    // for the "⇒" button before its box.
     struct ValueRow {
         const char* caption;
+        int captionWidth;
         QLineEdit* box;
         const char* unit;
     };
-    const ValueRow rows[] = {{"Energy", Text3, "MeV"},          {"Collision", Text7, "MeV cm2/g"},
-                             {"Radiative", Text8, "MeV cm2/g"}, {"Total", Text4, "MeV cm2/g"},
-                             {"csda range", Text5, "g/cm2"},    {"Radiation yield", Text9, "-----"}};
+    const ValueRow rows[] = {
+        {"Energy", 1095, Text3, "MeV"},          {"Collision", 1575, Text7, "MeV cm2/g"},
+        {"Radiative", 1575, Text8, "MeV cm2/g"}, {"Total", 1575, Text4, "MeV cm2/g"},
+        {"csda range", 1575, Text5, "g/cm2"},    {"Radiation yield", 1575, Text9, "-----"},
+    };
     int top = 5460;
     for (const ValueRow& row : rows) {
-        // The energy caption leaves room for the "⇒" button before its box.
-        const int captionWidth = row.box == Text3 ? 1095 : 1575;
-        AddFilledLabel(*this, QString::fromUtf8(row.caption), caption, PaleYellow,
-                       TwipsBox(5400, top, captionWidth, 315));
-        row.box->setGeometry(TwipsBox(7080, top, 1575, 320));
-        row.box->setFont(values);
+        AddDesignLabel(*this, {QString::fromUtf8(row.caption), {5400, top, row.captionWidth, 315}, caption, Field});
+        PlaceControl(*row.box, {7080, top, 1575, 320}, values);
         SetBoxColour(*row.box, PaleCyan);
-        AddFilledLabel(*this, QString::fromUtf8(row.unit), caption, PaleYellow, TwipsBox(8760, top, 1335, 315));
+        AddDesignLabel(*this, {QString::fromUtf8(row.unit), {8760, top, 1335, 315}, caption, Field});
         top += 360;
     }
-    Command3->setToolTip(QStringLiteral(" 任意エネルギー入力  　"));
-    Command3->setGeometry(TwipsBox(6540, 5430, 495, 375));
     Command3->raise();
-
-    Command5->setFont(heading);
-    Command5->setGeometry(TwipsBox(6000, 7800, 4560, 615));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
-    icon->setGeometry(TwipsBox(5400, 7800, 480, 480));
+    icon->setGeometry(TwipsRect(5400, 7800, 480, 480));
 }
 
 Form2& Form1::charts()

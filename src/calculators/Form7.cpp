@@ -8,7 +8,6 @@
 #include "core/NumberFormat.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
-#include "tables/Form5.h"
 #include "toolkit/DecorationIcon.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
@@ -32,12 +31,13 @@ QString ratioText(const std::optional<double>& ratio)
     return ratio ? QString::fromStdString(FormatNumber(*ratio, NumberPattern::Fixed4)) : QStringLiteral("---");
 }
 
-// The captions the window shows as pictures of text, drawn at run time.
-void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& box)
+// The captions the window shows as pictures of text, drawn at run time:
+// centred in exactly their design box.
+void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& twips)
 {
-    QLabel* picture = AddFilledLabel(parent, text, font, PaleYellow, box);
+    QLabel* picture = AddFilledLabel(parent, text, font, PaleYellow, twips);
     picture->setAlignment(Qt::AlignCenter);
-    picture->setGeometry(box);
+    picture->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
 }  // namespace
@@ -66,68 +66,63 @@ void Form7::layOut()
     // At the left of the screen, so that its chart window fits beside it.
     move(TwipsToPixels(150), TwipsToPixels(435));
     const QFont heading = DesignFont(TimesNewRoman, 14.25);
+    const QFont caption = DesignFont(TimesNewRoman, 12);
     const QFont values = DesignFont(MsGothic, 11.25);
 
-    AddLabel(*this, QStringLiteral("Elements"), heading, DarkBlue, TwipsBox(435, 120, 1035, 315));
-    AddLabel(*this, QStringLiteral("Compounds and Mixtures"), heading, DarkBlue, TwipsBox(2205, 120, 2955, 315));
-    File1->setGeometry(TwipsBox(240, 480, 1575, 8190));
-    File2->setGeometry(TwipsBox(2040, 480, 3255, 8190));
-
-    AddLabel(*this, QStringLiteral("Kinetic"), heading, DarkBlue, TwipsBox(5520, 0, 900, 315));
-    AddLabel(*this, QStringLiteral("energy"), heading, DarkBlue, TwipsBox(5550, 240, 900, 315));
-    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(5700, 600, 700, 315));
-    AddLabel(*this, QStringLiteral("CollisionStopping Power"), heading, DarkBlue, TwipsBox(6495, 0, 2835, 315));
-    AddCaptionPicture(*this, QStringLiteral("S/ρ  L/ρ"), DesignFont(TimesNewRoman, 12), TwipsBox(7080, 340, 1725, 240));
-    AddLabel(*this, QStringLiteral("MeV"), heading, DarkBlue, TwipsBox(7170, 600, 600, 315));
-    AddLabel(*this, QStringLiteral("cm"), heading, DarkBlue, TwipsBox(7770, 600, 400, 315));
-    AddLabel(*this, QStringLiteral("2"), DesignFont(TimesNewRoman, 9.75), DarkBlue, TwipsBox(8150, 600, 160, 240));
-    AddLabel(*this, QStringLiteral("/g"), heading, DarkBlue, TwipsBox(8310, 600, 400, 315));
-    List1->setGeometry(TwipsBox(5520, 960, 3735, 7470));
-    List1->setFont(DesignFont(MsPGothic, 9.75));
+    PlaceControls({
+        {File1, {240, 480, 1575, 8190}, font()},
+        {File2, {2040, 480, 3255, 8190}, font()},
+        {List1, {5520, 960, 3735, 7470}, DesignFont(MsPGothic, 9.75)},
+        {Text1, {240, 9240, 4455, 360}, DesignFont(Meiryo, 12)},
+        {Text2, {240, 9600, 4455, 360}, font()},
+        {Command3, {6000, 8880, 495, 375}, font()},
+        {Text3, {6480, 8880, 1455, 320}, values},
+        {Text7, {6480, 9240, 1455, 320}, values},
+        {Text8, {6480, 9600, 1455, 320}, values},
+        {Text4, {7920, 10080, 1335, 320}, values},
+        {Command1, {240, 10320, 855, 615}, heading},
+        {Command2, {1800, 10080, 1575, 855}, DesignFont(TimesNewRoman, 20.25)},
+        {Command5, {5400, 10440, 3135, 615}, heading},
+    });
     WidenListToShowWholeLines(
         *List1,
         {QStringLiteral(" 8.888E+88   8.888E+88   8.888E+88"), QStringLiteral(" 8.888E-88   8.888E-88   8.888E-88")},
         TwipsToPixels(9525 - 60));
-
-    AddLabel(*this, QStringLiteral("Material name"), heading, DarkBlue, TwipsBox(1800, 8880, 1545, 315));
-    Text1->setGeometry(TwipsBox(240, 9240, 4455, 360));
-    Text1->setFont(DesignFont(Meiryo, 12));
-    Text2->setGeometry(TwipsBox(240, 9600, 4455, 360));
-    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), DesignFont(TimesNewRoman, 14.25),
-                      TwipsBox(200, 9600, 4560, 375));
-
-    const QFont caption = DesignFont(TimesNewRoman, 12);
-    AddFilledLabel(*this, QStringLiteral("Energy"), caption, PaleYellow, TwipsBox(4920, 8880, 1095, 315));
-    Command3->setToolTip(QStringLiteral(" 任意エネルギー入力 "));
-    Command3->setGeometry(TwipsBox(6000, 8880, 495, 375));
-    Text3->setGeometry(TwipsBox(6480, 8880, 1455, 320));
-    AddFilledLabel(*this, QStringLiteral("MeV"), caption, PaleYellow, TwipsBox(7920, 8880, 1335, 315));
-    AddFilledLabel(*this, QStringLiteral("Unrestricted"), caption, PaleYellow, TwipsBox(4920, 9240, 1575, 315));
-    Text7->setGeometry(TwipsBox(6480, 9240, 1455, 320));
-    AddFilledLabel(*this, QStringLiteral("MeV cm2/g"), caption, PaleYellow, TwipsBox(7920, 9240, 1335, 315));
-    AddFilledLabel(*this, QStringLiteral("Restricted"), caption, PaleYellow, TwipsBox(4920, 9600, 1575, 315));
-    Text8->setGeometry(TwipsBox(6480, 9600, 1455, 320));
-    AddFilledLabel(*this, QStringLiteral("MeV cm2/g"), caption, PaleYellow, TwipsBox(7920, 9600, 1335, 315));
-    AddFilledLabel(*this, QStringLiteral(" (L/ρ) ratio : med/air"), caption, PaleYellow,
-                   TwipsBox(4920, 10080, 2880, 270));
-    AddCaptionPicture(*this, QStringLiteral("(L/ρ) ratio : med/air"), caption, TwipsBox(4920, 10080, 2880, 270));
-    Text4->setGeometry(TwipsBox(7920, 10080, 1335, 320));
-    for (QLineEdit* box : {Text3, Text7, Text8, Text4}) {
-        box->setFont(values);
+    for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         SetBoxColour(*box, PaleCyan);
-    }
+    Command3->setToolTip(QStringLiteral(" 任意エネルギー入力 "));
 
-    Command1->setFont(heading);
-    Command1->setGeometry(TwipsBox(240, 10320, 855, 615));
-    Command2->setFont(DesignFont(TimesNewRoman, 20.25));
-    Command2->setGeometry(TwipsBox(1800, 10080, 1575, 855));
-    Command5->setFont(heading);
-    Command5->setGeometry(TwipsBox(5400, 10440, 3135, 615));
+    using enum LabelStyle;
+    AddDesignLabels(*this, {
+                               {QStringLiteral("Elements"), {435, 120, 1035, 315}, heading, Heading},
+                               {QStringLiteral("Compounds and Mixtures"), {2205, 120, 2955, 315}, heading, Heading},
+                               {QStringLiteral("Kinetic"), {5520, 0, 900, 315}, heading, Heading},
+                               {QStringLiteral("energy"), {5550, 240, 900, 315}, heading, Heading},
+                               {QStringLiteral("MeV"), {5700, 600, 700, 315}, heading, Heading},
+                               {QStringLiteral("CollisionStopping Power"), {6495, 0, 2835, 315}, heading, Heading},
+                               {QStringLiteral("MeV"), {7170, 600, 600, 315}, heading, Heading},
+                               {QStringLiteral("cm"), {7770, 600, 400, 315}, heading, Heading},
+                               {QStringLiteral("2"), {8150, 600, 160, 240}, DesignFont(TimesNewRoman, 9.75), Heading},
+                               {QStringLiteral("/g"), {8310, 600, 400, 315}, heading, Heading},
+                               {QStringLiteral("Material name"), {1800, 8880, 1545, 315}, heading, Heading},
+                               {QStringLiteral("Energy"), {4920, 8880, 1095, 315}, caption, Field},
+                               {QStringLiteral("MeV"), {7920, 8880, 1335, 315}, caption, Field},
+                               {QStringLiteral("Unrestricted"), {4920, 9240, 1575, 315}, caption, Field},
+                               {QStringLiteral("MeV cm2/g"), {7920, 9240, 1335, 315}, caption, Field},
+                               {QStringLiteral("Restricted"), {4920, 9600, 1575, 315}, caption, Field},
+                               {QStringLiteral("MeV cm2/g"), {7920, 9600, 1335, 315}, caption, Field},
+                               // Under the picture of the same words.
+                               {QStringLiteral(" (L/ρ) ratio : med/air"), {4920, 10080, 2880, 270}, caption, Field},
+                           });
+    AddCaptionPicture(*this, QStringLiteral("S/ρ  L/ρ"), caption, {7080, 340, 1725, 240});
+    // Over Text2, which holds the file's description line.
+    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), heading, {200, 9600, 4560, 375});
+    AddCaptionPicture(*this, QStringLiteral("(L/ρ) ratio : med/air"), caption, {4920, 10080, 2880, 270});
 
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
     icon->setToolTip(QStringLiteral("　無制限です　"));
-    icon->setGeometry(TwipsBox(4200, 10440, 480, 480));
+    icon->setGeometry(TwipsRect(4200, 10440, 480, 480));
 }
 
 Form12& Form7::charts()

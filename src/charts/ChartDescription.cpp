@@ -1,7 +1,8 @@
 #include "ChartDescription.h"
 
-#include "core/ChartMapping.h"
 #include "ChartSurface.h"
+
+#include "core/ChartMapping.h"
 
 namespace esp {
 

@@ -3,6 +3,7 @@
 // DrawChart, draws every chart of both chart windows from such a description.
 
 #include "ChartDrawing.h"
+
 #include "core/MaterialTable.h"
 
 #include <QColor>

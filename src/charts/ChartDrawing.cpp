@@ -1,7 +1,8 @@
 #include "ChartDrawing.h"
 
-#include "core/ChartMapping.h"
 #include "ChartSurface.h"
+
+#include "core/ChartMapping.h"
 
 #include <cmath>
 

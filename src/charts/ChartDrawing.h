@@ -2,8 +2,6 @@
 // The drawing procedures every chart is built from: decade grid, curves,
 // power-of-ten labels, units with a superscript, legend box and frame.
 
-#include "core/MaterialTable.h"
-
 #include <QColor>
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,10 @@
 #include "ChartMarkers.h"
 
-#include "core/ChartMapping.h"
 #include "Form12.h"
 #include "Form2.h"
 #include "MarkerLine.h"
+
+#include "core/ChartMapping.h"
 
 #include <optional>
 

@@ -18,10 +18,10 @@ constexpr double MetresPerInch = 0.0254;
 QPalette sunkenBorderPalette()
 {
     QPalette palette;
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Light, QColor(255, 255, 255));
-    palette.setColor(QPalette::Shadow, QColor(0, 0, 0));
-    palette.setColor(QPalette::Midlight, QColor(212, 208, 200));
+    palette.setColor(QPalette::Dark, Grey);
+    palette.setColor(QPalette::Light, White);
+    palette.setColor(QPalette::Shadow, Black);
+    palette.setColor(QPalette::Midlight, ButtonFace);
     return palette;
 }
 

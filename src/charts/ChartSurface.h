@@ -6,6 +6,8 @@
 // that is covered and uncovered, or a marker that moves, never redraws the
 // chart. Drawing is clipped by the edge of the surface alone.
 
+#include "toolkit/Palette.h"
+
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -89,14 +91,14 @@ private:
     std::vector<std::unique_ptr<MarkerLine>> markers_;
 };
 
-// Chart colours.
+// The colours of the charts, by their palette names.
 namespace ChartColour {
-inline const QColor Navy{0, 0, 128};  // background; erases the legend box
-inline const QColor Grey{128, 128, 128};
-inline const QColor Red{255, 0, 0};
-inline const QColor Yellow{255, 255, 0};
-inline const QColor White{255, 255, 255};
-inline const QColor Cyan{0, 255, 255};  // energy markers
+using esp::Cyan;  // energy markers
+using esp::Grey;  // decade grid
+using esp::Navy;  // background; erases the legend box
+using esp::Red;
+using esp::White;
+using esp::Yellow;
 }  // namespace ChartColour
 
 }  // namespace esp

@@ -4,6 +4,7 @@
 #include "ChartSurface.h"
 #include "MarkerLine.h"
 #include "PanelPicture.h"
+
 #include "core/ChartMapping.h"
 #include "core/MaterialRecords.h"
 #include "core/NearestRow.h"

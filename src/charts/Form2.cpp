@@ -3,6 +3,7 @@
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
+
 #include "core/ChartMapping.h"
 #include "core/MaterialRecords.h"
 #include "core/NearestRow.h"

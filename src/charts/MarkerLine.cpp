@@ -14,12 +14,6 @@ void MarkerLine::changed()
         surface_.update();
 }
 
-void MarkerLine::set(float& coordinate, float value)
-{
-    coordinate = value;
-    changed();
-}
-
 void MarkerLine::moveToX(float x)
 {
     x1_ = x;

@@ -18,10 +18,6 @@ public:
     float Y1() const { return y1_; }
     float X2() const { return x2_; }
     float Y2() const { return y2_; }
-    void setX1(float x) { set(x1_, x); }
-    void setY1(float y) { set(y1_, y); }
-    void setX2(float x) { set(x2_, x); }
-    void setY2(float y) { set(y2_, y); }
     // A vertical marker moves with X1 = X2, a horizontal one with Y1 = Y2;
     // the other axis keeps its extent.
     void moveToX(float x);
@@ -33,7 +29,6 @@ public:
     void hide() { setVisible(false); }
 
 private:
-    void set(float& coordinate, float value);
     void changed();
 
     ChartSurface& surface_;

@@ -2,6 +2,7 @@
 
 #include "ChartSurface.h"
 #include "Form2.h"
+
 #include "core/ChartCaptions.h"
 #include "core/MaterialRecords.h"
 #include "toolkit/PendingEvents.h"

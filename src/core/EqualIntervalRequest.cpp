@@ -1,7 +1,6 @@
 #include "EqualIntervalRequest.h"
 
 #include "EqualIntervalTable.h"
-
 #include "NumberFormat.h"
 
 #include <algorithm>

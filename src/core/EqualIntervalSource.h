@@ -6,7 +6,6 @@
 
 #include "EqualIntervalRequest.h"
 #include "EqualIntervalTable.h"
-
 #include "MaterialTable.h"
 
 #include <optional>

@@ -43,7 +43,7 @@ Result<fs::path> ChooseLibrary(const std::optional<fs::path>& chosen, const fs::
 
 fs::path InstalledLibraryBeside(const fs::path& programFolder)
 {
-    return programFolder.parent_path() / "share" / "electron-stopping-powers" / "library";
+    return (programFolder / ESP_INSTALLED_LIBRARY).lexically_normal();
 }
 
 }  // namespace esp

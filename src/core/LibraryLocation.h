@@ -28,8 +28,8 @@ Result<std::filesystem::path> ChooseLibrary(const std::optional<std::filesystem:
                                             const std::filesystem::path& startFolder,
                                             const std::filesystem::path& installed);
 
-// Where the library stands in an installed tree: beside the folder of the
-// program, in share/electron-stopping-powers/library.
+// Where the library stands in an installed tree, seen from the folder of the
+// program: share/electron-stopping-powers/library beside bin/.
 std::filesystem::path InstalledLibraryBeside(const std::filesystem::path& programFolder);
 
 }  // namespace esp

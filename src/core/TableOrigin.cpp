@@ -1,7 +1,6 @@
 #include "TableOrigin.h"
 
 #include "LibraryLayout.h"
-#include "NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,6 +3,7 @@
 // texts, labels and geometry (in twips).
 
 #include "core/EqualIntervalSource.h"
+#include "toolkit/DesignControls.h"
 
 #include <QList>
 #include <QPoint>
@@ -13,21 +14,6 @@
 #include <optional>
 
 namespace esp {
-
-// How a label is painted.
-enum class LabelStyle {
-    Heading,  // dark blue on the window's background
-    Field,    // black on pale yellow
-    Note,     // black on pale cyan
-    Plain,    // black on the window's background
-};
-
-struct LabelDesign {
-    QString text;  // plain, or rich text for raised digits
-    QRect box;     // twips: left, top, width, height
-    double points;
-    LabelStyle style;
-};
 
 struct EqualIntervalDesign {
     QString caption;
@@ -44,7 +30,10 @@ struct EqualIntervalDesign {
 // interval rows.
 QList<LabelDesign> EnergyRangeLabels();
 
-// "MeVcm", a raised "2" of `raisedPoints`, "/g".
-QString StoppingPowerUnit(double raisedPoints);
+// A heading in Times New Roman of `points` (design sizes such as 14.25).
+LabelDesign Heading(const QString& text, const QRect& box, double points);
+
+// The unit heading "MeVcm", a raised "2" of `raisedPoints`, "/g".
+LabelDesign StoppingPowerUnit(const QRect& box, double raisedPoints);
 
 }  // namespace esp

@@ -3,11 +3,10 @@
 #include "core/CsvFileWriter.h"
 #include "core/EqualIntervalFormat.h"
 #include "core/MaterialRecords.h"
+#include "toolkit/DesignControls.h"
 #include "toolkit/DriveList.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
-
-#include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/PendingEvents.h"
@@ -32,27 +31,6 @@ namespace esp {
 
 namespace {
 
-template <typename W>
-W* namedChild(QWidget* parent, const char* name)
-{
-    W* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-void place(QWidget* widget, const QRect& twips, const QFont& font)
-{
-    widget->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
-    widget->setFont(font);
-}
-
-void paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 std::string fieldText(const QLineEdit* field) { return field->text().toStdString(); }
 
 }  // namespace
@@ -60,17 +38,20 @@ std::string fieldText(const QLineEdit* field) { return field->text().toStdString
 EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      Text1(namedChild<QLineEdit>(this, "Text1")), Text2(namedChild<QLineEdit>(this, "Text2")),
-      Text3(namedChild<QLineEdit>(this, "Text3")), Text4(namedChild<QLineEdit>(this, "Text4")),
-      Command1(namedChild<QPushButton>(this, "Command1")), Command2(namedChild<QPushButton>(this, "Command2")),
-      Command3(namedChild<QToolButton>(this, "Command3")), List1(namedChild<QListWidget>(this, "List1")),
-      Drive1(namedChild<DriveList>(this, "Drive1")), Dir1(namedChild<FolderList>(this, "Dir1")),
+      Text1(AddControl<QLineEdit>(*this, "Text1")), Text2(AddControl<QLineEdit>(*this, "Text2")),
+      Text3(AddControl<QLineEdit>(*this, "Text3")), Text4(AddControl<QLineEdit>(*this, "Text4")),
+      Command1(AddButton(*this, "Command1", QStringLiteral("Save"), font(), {})),
+      Command2(AddButton(*this, "Command2", QStringLiteral("Cancel"), font(), {})),
+      Command3(AddControl<QToolButton>(*this, "Command3")), List1(AddControl<QListWidget>(*this, "List1")),
+      Drive1(AddControl<DriveList>(*this, "Drive1")), Dir1(AddControl<FolderList>(*this, "Dir1")),
       File1(new FileList(QStringLiteral("*.csv"), Qt::CaseSensitive, this)), design_(design)
 {
     File1->setObjectName(QStringLiteral("File1"));
     setWindowTitle(design_.caption);
+    // Labels lie beneath the boxes and buttons they touch, so an overlap never
+    // hides what the user types.
     for (const LabelDesign& label : design_.labels)
-        addLabel(label);
+        AddDesignLabel(*this, label)->lower();
     placeControls();
     placeWindow();
 
@@ -170,55 +151,28 @@ void EqualIntervalWindow::changeFolder(const QString& folder)
 
 void EqualIntervalWindow::pickFile(const QString& fileName) { Text2->setText(fileName.chopped(4)); }
 
-void EqualIntervalWindow::addLabel(const LabelDesign& label)
-{
-    auto* widget = new QLabel(label.text, this);
-    place(widget, label.box, DesignFont(TimesNewRoman, label.points));
-    widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The installed stand-ins for the design fonts run a few pixels wider:
-    // a label grows rather than cut its text.
-    widget->resize(std::max(widget->width(), widget->sizeHint().width()), widget->height());
-    // Labels lie beneath the boxes and buttons they touch, so an overlap
-    // never hides what the user types.
-    widget->lower();
-    switch (label.style) {
-    case LabelStyle::Heading: paint(widget, QPalette::WindowText, DarkBlue); break;
-    case LabelStyle::Field:
-    case LabelStyle::Note:
-        widget->setAutoFillBackground(true);
-        paint(widget, QPalette::Window, label.style == LabelStyle::Field ? PaleYellow : PaleCyan);
-        paint(widget, QPalette::WindowText, Qt::black);
-        break;
-    case LabelStyle::Plain: paint(widget, QPalette::WindowText, Qt::black); break;
-    }
-}
-
 void EqualIntervalWindow::placeControls()
 {
     const QFont fieldFont = DesignFont(TimesNewRoman, 11.25);
-    place(Text3, {600, 1560, 1095, 315}, fieldFont);
-    place(Text4, {2280, 1560, 1095, 315}, fieldFont);
-    place(Text1, {2160, 2040, 1215, 315}, fieldFont);
-
-    place(Command3, {4200, 1440, 1095, 855}, DesignFont(TimesNewRoman, 9));
+    const QFont buttonFont = DesignFont(TimesNewRoman, 14.25);
+    const QFont listFont = DesignFont(MsPGothic, 9.75);
+    PlaceControls({
+        {Text3, {600, 1560, 1095, 315}, fieldFont},
+        {Text4, {2280, 1560, 1095, 315}, fieldFont},
+        {Text1, {2160, 2040, 1215, 315}, fieldFont},
+        {Command3, {4200, 1440, 1095, 855}, DesignFont(TimesNewRoman, 9)},
+        {Command1, design_.save, buttonFont},
+        {Command2, design_.cancel, buttonFont},
+        {Drive1, design_.drive, DesignFont(MsPGothic, 12)},
+        {Dir1, design_.folder, listFont},
+        {File1, design_.files, listFont},
+        {Text2, design_.fileName, DesignFont(MsPGothic, 12)},
+        {List1, design_.list, listFont},
+    });
     Command3->setText(QStringLiteral("Calculation"));
     Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-
-    const QFont buttonFont = DesignFont(TimesNewRoman, 14.25);
-    place(Command1, design_.save, buttonFont);
-    Command1->setText(QStringLiteral("Save"));
-    place(Command2, design_.cancel, buttonFont);
-    Command2->setText(QStringLiteral("Cancel"));
-    for (QWidget* button :
-         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command3)})
-        paint(button, QPalette::Button, PaleYellow);
-
-    place(Drive1, design_.drive, DesignFont(MsPGothic, 12));
-    place(Dir1, design_.folder, DesignFont(MsPGothic, 9.75));
-    place(File1, design_.files, DesignFont(MsPGothic, 9.75));
-    place(Text2, design_.fileName, DesignFont(MsPGothic, 12));
-    place(List1, design_.list, DesignFont(MsPGothic, 9.75));
+    SetColour(*Command3, QPalette::Button, PaleYellow);
     List1->setUniformItemSizes(true);  // 5001 lines must lay out at once
     widenListToShowWholeLines();
 }

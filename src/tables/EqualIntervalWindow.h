@@ -55,7 +55,6 @@ private:
     void showEndReached(const EqualIntervalRequest& request);
     void warn(const std::string& message);
 
-    void addLabel(const LabelDesign& label);
     void placeControls();
     void widenListToShowWholeLines();
     void placeWindow();

@@ -1,5 +1,7 @@
 #include "Form11.h"
 
+#include "toolkit/Fonts.h"
+
 namespace esp {
 
 namespace {
@@ -23,22 +25,19 @@ EqualIntervalDesign form11Design()
         .list = {5520, 1200, 3735, 7860},
     };
     design.labels += {
-        {QStringLiteral("Equal energy interval data table creation"),
-         {240, 240, 4980, 345},
-         15.75,
-         LabelStyle::Heading},
-        {QStringLiteral("(Save in csv format)"), {1320, 600, 2265, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("~"), {1920, 1560, 165, 345}, 15.75, LabelStyle::Plain},
-        {QStringLiteral("Save file"), {360, 2760, 1080, 345}, 15.75, LabelStyle::Heading},
-        {QStringLiteral("Input the File name without extension"), {360, 7560, 4155, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Kinetic"), {5595, 360, 795, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("energy"), {5610, 555, 765, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("MeV"), {5700, 840, 585, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Collision Stopping Power"), {6390, 120, 2895, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Unrestricted"), {6510, 480, 1395, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Restricted"), {8055, 480, 1155, 315}, 14.25, LabelStyle::Heading},
-        {StoppingPowerUnit(11.25), {6510, 840, 1395, 345}, 14.25, LabelStyle::Heading},
-        {StoppingPowerUnit(11.25), {8055, 840, 1200, 345}, 14.25, LabelStyle::Heading},
+        Heading(QStringLiteral("Equal energy interval data table creation"), {240, 240, 4980, 345}, 15.75),
+        Heading(QStringLiteral("(Save in csv format)"), {1320, 600, 2265, 315}, 14.25),
+        {QStringLiteral("~"), {1920, 1560, 165, 345}, DesignFont(TimesNewRoman, 15.75), LabelStyle::Plain},
+        Heading(QStringLiteral("Save file"), {360, 2760, 1080, 345}, 15.75),
+        Heading(QStringLiteral("Input the File name without extension"), {360, 7560, 4155, 315}, 14.25),
+        Heading(QStringLiteral("Kinetic"), {5595, 360, 795, 315}, 14.25),
+        Heading(QStringLiteral("energy"), {5610, 555, 765, 315}, 14.25),
+        Heading(QStringLiteral("MeV"), {5700, 840, 585, 315}, 14.25),
+        Heading(QStringLiteral("Collision Stopping Power"), {6390, 120, 2895, 315}, 14.25),
+        Heading(QStringLiteral("Unrestricted"), {6510, 480, 1395, 315}, 14.25),
+        Heading(QStringLiteral("Restricted"), {8055, 480, 1155, 315}, 14.25),
+        StoppingPowerUnit({6510, 840, 1395, 345}, 11.25),
+        StoppingPowerUnit({8055, 840, 1200, 345}, 11.25),
     };
     return design;
 }

@@ -1,5 +1,7 @@
 #include "Form5.h"
 
+#include "toolkit/Fonts.h"
+
 namespace esp {
 
 namespace {
@@ -23,23 +25,20 @@ EqualIntervalDesign form5Design()
         .list = {5520, 960, 3735, 7860},
     };
     design.labels += {
-        {QStringLiteral("Equal energy interval data table creation"),
-         {120, 120, 4980, 345},
-         15.75,
-         LabelStyle::Heading},
-        {QStringLiteral("(Stopping power data only)"), {960, 480, 3075, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("(Save in csv format)"), {1320, 840, 2265, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("~"), {1920, 1560, 150, 315}, 14.25, LabelStyle::Plain},
-        {QStringLiteral("Save file"), {480, 2520, 1080, 345}, 15.75, LabelStyle::Heading},
-        {QStringLiteral("Input the File name without extension"), {480, 7320, 4155, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Kinetic"), {5595, 120, 795, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("energy"), {5610, 315, 765, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("MeV"), {5700, 600, 585, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Stopping-Power"), {6690, 0, 2295, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Collision"), {6510, 300, 1395, 315}, 14.25, LabelStyle::Heading},
-        {QStringLiteral("Radiative"), {8055, 300, 1155, 315}, 14.25, LabelStyle::Heading},
-        {StoppingPowerUnit(9.75), {6510, 600, 1395, 345}, 14.25, LabelStyle::Heading},
-        {StoppingPowerUnit(9.75), {8055, 600, 1200, 345}, 14.25, LabelStyle::Heading},
+        Heading(QStringLiteral("Equal energy interval data table creation"), {120, 120, 4980, 345}, 15.75),
+        Heading(QStringLiteral("(Stopping power data only)"), {960, 480, 3075, 315}, 14.25),
+        Heading(QStringLiteral("(Save in csv format)"), {1320, 840, 2265, 315}, 14.25),
+        {QStringLiteral("~"), {1920, 1560, 150, 315}, DesignFont(TimesNewRoman, 14.25), LabelStyle::Plain},
+        Heading(QStringLiteral("Save file"), {480, 2520, 1080, 345}, 15.75),
+        Heading(QStringLiteral("Input the File name without extension"), {480, 7320, 4155, 315}, 14.25),
+        Heading(QStringLiteral("Kinetic"), {5595, 120, 795, 315}, 14.25),
+        Heading(QStringLiteral("energy"), {5610, 315, 765, 315}, 14.25),
+        Heading(QStringLiteral("MeV"), {5700, 600, 585, 315}, 14.25),
+        Heading(QStringLiteral("Stopping-Power"), {6690, 0, 2295, 315}, 14.25),
+        Heading(QStringLiteral("Collision"), {6510, 300, 1395, 315}, 14.25),
+        Heading(QStringLiteral("Radiative"), {8055, 300, 1155, 315}, 14.25),
+        StoppingPowerUnit({6510, 600, 1395, 345}, 9.75),
+        StoppingPowerUnit({8055, 600, 1200, 345}, 9.75),
     };
     return design;
 }

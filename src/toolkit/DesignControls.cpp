@@ -6,13 +6,40 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPalette>
 #include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace esp {
+
+namespace {
+
+// Rich text of a label with a raised part; every other character stays as typed.
+QString raisedText(const LabelDesign& design)
+{
+    const auto escaped = [](const QString& text) {
+        return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    };
+    const QString raised = design.raisedPoints > 0
+                               ? QStringLiteral("<span style=\"font-size:%1pt; vertical-align:super;\">%2</span>")
+                                     .arg(design.raisedPoints)
+                                     .arg(escaped(design.raised))
+                               : QStringLiteral("<sup>") + escaped(design.raised) + QStringLiteral("</sup>");
+    return escaped(design.text) + raised + escaped(design.after);
+}
+
+QColor textColourOf(LabelStyle style) { return style == LabelStyle::Heading ? DarkBlue : Black; }
+
+// The design box, grown to the right or downwards where the text needs more room.
+void fitToText(QLabel& label, const QRect& twips)
+{
+    const QRect box = TwipsRect(twips.left(), twips.top(), twips.width(), twips.height());
+    label.setGeometry(box.left(), box.top(), std::max(box.width(), label.sizeHint().width()),
+                      std::max(box.height(), label.sizeHint().height()));
+}
+
+}  // namespace
 
 void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips)
 {
@@ -31,17 +58,32 @@ void CentreOnScreen(QWidget& window)
     window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(role, colour);
+    widget.setPalette(palette);
+}
+
 void SetBackgroundColour(QWidget& window, const QColor& colour)
 {
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, colour);
-    window.setPalette(palette);
+    SetColour(window, QPalette::Window, colour);
     window.setAutoFillBackground(true);
 }
 
-QRect TwipsBox(int left, int top, int width, int height) { return TwipsRect(left, top, width, height); }
+void PlaceControl(QWidget& control, const QRect& twips, const QFont& font)
+{
+    control.setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    control.setFont(font);
+}
 
-QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& box)
+void PlaceControls(std::initializer_list<ControlDesign> designs)
+{
+    for (const ControlDesign& design : designs)
+        PlaceControl(*design.control, design.box, design.font);
+}
+
+QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& twips)
 {
     auto* label = new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);  // keeps leading and trailing blanks as they are
@@ -51,52 +93,46 @@ QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const 
     label->setMargin(0);
     label->setIndent(0);
     label->setAutoFillBackground(false);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setGeometry(box.left(), box.top(), std::max(box.width(), label->sizeHint().width()),
-                       std::max(box.height(), label->sizeHint().height()));
+    SetColour(*label, QPalette::WindowText, colour);
+    fitToText(*label, twips);
     return label;
 }
 
-QPushButton* AddButton(QWidget& parent, const QString& objectName, const QString& caption, const QFont& font,
-                       const QRect& box)
-{
-    auto* button = new DesignButton(caption, &parent);
-    button->setObjectName(objectName);
-    button->setFont(font);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, PaleYellow);
-    button->setPalette(palette);
-    button->setGeometry(box);
-    return button;
-}
-
 QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& background,
-                       const QRect& box)
+                       const QRect& twips)
 {
-    QLabel* label = AddLabel(parent, text, font, Qt::black, box);
+    QLabel* label = AddLabel(parent, text, font, Black, twips);
     SetBackgroundColour(*label, background);
     return label;
 }
 
-QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& raised, const QString& after,
-                       const QFont& font, const QColor& colour, const QRect& box)
+QLabel* AddDesignLabel(QWidget& parent, const LabelDesign& design)
 {
-    const auto html = [](const QString& text) {
-        return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
-    };
-    QLabel* label = AddLabel(parent, QString(), font, colour, box);
-    label->setTextFormat(Qt::RichText);
-    label->setText(html(before) + QStringLiteral("<sup>") + html(raised) + QStringLiteral("</sup>") + html(after));
+    QLabel* label = AddLabel(parent, design.text, design.font, textColourOf(design.style), design.box);
+    if (design.style == LabelStyle::Field || design.style == LabelStyle::Note)
+        SetBackgroundColour(*label, design.style == LabelStyle::Field ? PaleYellow : PaleCyan);
+    if (!design.raised.isEmpty()) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(raisedText(design));
+        fitToText(*label, design.box);
+    }
     return label;
 }
 
-void SetBoxColour(QWidget& box, const QColor& colour)
+void AddDesignLabels(QWidget& parent, std::initializer_list<LabelDesign> designs)
 {
-    QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, colour);
-    box.setPalette(palette);
+    for (const LabelDesign& design : designs)
+        AddDesignLabel(parent, design);
+}
+
+QPushButton* AddButton(QWidget& parent, const char* objectName, const QString& caption, const QFont& font,
+                       const QRect& twips, const QColor& colour)
+{
+    auto* button = new DesignButton(caption, &parent);
+    button->setObjectName(QLatin1String(objectName));
+    PlaceControl(*button, twips, font);
+    SetColour(*button, QPalette::Button, colour);
+    return button;
 }
 
 void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit)

@@ -1,28 +1,23 @@
 #pragma once
-// Building windows as they were designed: fixed client areas, labels and
-// buttons placed in twips, the design fonts and colours.
+// Building windows as they were designed: fixed client areas, controls and
+// labels placed in twips (left, top, width, height), the design fonts and
+// colours.
 
-#include <QColor>
+#include "Palette.h"
+
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
+#include <QWidget>
+
+#include <initializer_list>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QWidget;
 
 namespace esp {
-
-// The colour of every command button, and of captions beside value boxes.
-inline const QColor PaleYellow(255, 255, 192);
-// The background of the boxes that show results.
-inline const QColor PaleCyan(192, 255, 255);
-// Headings and units.
-inline const QColor DarkBlue(0, 0, 192);
-
-// The box at left, top, width, height twips.
-QRect TwipsBox(int left, int top, int width, int height);
 
 // A fixed client area in twips, a title bar with only the close button.
 void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips);
@@ -30,35 +25,78 @@ void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, in
 // Moves a top-level window to the middle of its screen's available area.
 void CentreOnScreen(QWidget& window);
 
+// One colour of a widget's palette.
+void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
+
 // Fills the window's background with one colour.
 void SetBackgroundColour(QWidget& window, const QColor& colour);
 
-// A single line of plain text, top-left in its box, on a transparent background.
-// The box grows to the right or downwards when the text needs more room: the
-// design measured its boxes with a slightly narrower rendering of the face, and
-// a cut-off word would be worse than a box a few pixels wider.
-QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& box);
-
-// The same with a background colour filling the box.
-QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& background,
-                       const QRect& box);
-
-// A label whose text carries a small raised part, such as cm² or g/cm³.
-QLabel* AddRaisedLabel(QWidget& parent, const QString& before, const QString& raised, const QString& after,
-                       const QFont& font, const QColor& colour, const QRect& box);
-
 // The background of a text box or list.
-void SetBoxColour(QWidget& box, const QColor& colour);
+inline void SetBoxColour(QWidget& box, const QColor& colour) { SetColour(box, QPalette::Base, colour); }
+
+// A control at its design box, in its design font.
+void PlaceControl(QWidget& control, const QRect& twips, const QFont& font);
+
+// Several controls at their design boxes.
+struct ControlDesign {
+    QWidget* control;
+    QRect box;  // twips
+    QFont font;
+};
+void PlaceControls(std::initializer_list<ControlDesign> designs);
+
+// A new control of type W, named as the design names it.
+template <typename W>
+W* AddControl(QWidget& parent, const char* objectName)
+{
+    auto* control = new W(&parent);
+    control->setObjectName(QLatin1String(objectName));
+    return control;
+}
+
+// How a label is painted.
+enum class LabelStyle {
+    Heading,  // dark blue on the window's background
+    Field,    // black on pale yellow: captions and units beside value boxes
+    Note,     // black on pale cyan
+    Plain,    // black on the window's background
+};
+
+// One label of a design. A label may carry a small raised part (the 2 of cm²,
+// the 3 of g/cm³) after `text`, then `after`; raisedPoints is its size, or 0
+// for the usual superscript size.
+struct LabelDesign {
+    QString text;
+    QRect box;  // twips
+    QFont font;
+    LabelStyle style;
+    QString raised = {};
+    QString after = {};
+    double raisedPoints = 0;
+};
+
+// A label of plain text, top-left in its box, on a transparent background. The
+// box grows to the right or downwards when the text needs more room: the
+// design measured its boxes with a slightly narrower rendering of the face,
+// and a cut-off word would be worse than a box a few pixels wider.
+QLabel* AddLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& colour, const QRect& twips);
+
+// The same filling its box with a background colour.
+QLabel* AddFilledLabel(QWidget& parent, const QString& text, const QFont& font, const QColor& background,
+                       const QRect& twips);
+
+QLabel* AddDesignLabel(QWidget& parent, const LabelDesign& design);
+void AddDesignLabels(QWidget& parent, std::initializer_list<LabelDesign> designs);
+
+// A push button in the given colour, its caption in the given font, wrapped
+// onto further lines when it is wider than the button.
+QPushButton* AddButton(QWidget& parent, const char* objectName, const QString& caption, const QFont& font,
+                       const QRect& twips, const QColor& colour = PaleYellow);
 
 // A figure cut off at a list's edge would be misread, and the stand-ins for
 // the design fonts are wider than the faces the layouts were made for. The
 // list widens until the widest sample line shows whole: to the right up to
 // rightLimit (pixels in its parent), then to the left.
 void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit);
-
-// A pale-yellow push button with its caption in the given font, wrapped onto
-// further lines when it is wider than the button.
-QPushButton* AddButton(QWidget& parent, const QString& objectName, const QString& caption, const QFont& font,
-                       const QRect& box);
 
 }  // namespace esp

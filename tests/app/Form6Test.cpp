@@ -2,10 +2,11 @@
 // program, and the reference window it opens.
 
 #include "app/Form6.h"
+
+#include "app/Form3.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
-#include "app/Form3.h"
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"

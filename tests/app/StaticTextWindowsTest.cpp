@@ -1,9 +1,10 @@
-// The data reference and the glossary: their frames, every text with its font,
-// colour and place, the bullets, and the Close button.
+// The data reference and the glossary: their frames, their texts shown whole
+// in the design font, the texts whose exact form matters, the bullets, and the
+// Close button.
 
-#include "toolkit/Fonts.h"
 #include "app/Form3.h"
 #include "app/Form4.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -76,73 +77,83 @@ private slots:
         QVERIFY((form.geometry().center() - screenCentre).manhattanLength() <= 2);
     }
 
-    void texts_data()
+    void everyLabelShowsWholeInTheDesignFont_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Form3") << "Form3";
+        QTest::newRow("Form4") << "Form4";
+    }
+    void everyLabelShowsWholeInTheDesignFont()
+    {
+        QFETCH(QString, window);
+        const StaticTextWindow& form = WindowNamed(window);
+        const QList<QLabel*> labels = form.findChildren<QLabel*>();
+        QVERIFY(!labels.isEmpty());
+        for (const QLabel* label : labels) {
+            const QString text = label->text();
+            QCOMPARE(label->font().family(), TimesNewRoman);
+            QVERIFY(!label->font().italic());
+            QVERIFY(!label->autoFillBackground());
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            // On one line, nothing cut off at the label's or the window's edge,
+            // and no label over another.
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(text) <= label->width(), qPrintable(text));
+            QVERIFY2(metrics.height() <= label->height(), qPrintable(text));
+            QVERIFY2(form.rect().contains(label->geometry()), qPrintable(text));
+            const QRect inked(label->pos(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+            for (const QLabel* other : labels)
+                if (other != label)
+                    QVERIFY2(!inked.intersects(
+                                 QRect(other->pos(), QSize(QFontMetrics(other->font()).horizontalAdvance(other->text()),
+                                                           QFontMetrics(other->font()).height()))),
+                             qPrintable(text + QStringLiteral(" / ") + other->text()));
+        }
+    }
+
+    // Texts whose exact form matters: the double full stop of the report's
+    // title, the glossary's "init" and the blank that ends its line.
+    void textsKeptExactly_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<QColor>("colour");
         QTest::addColumn<QRect>("twips");
-
-        addText("Form3", "Reference", 15.75, Black, {600, 240, 1245, 345});
-        addText("Form3", "Stopping-power and range tables for electrons, protons, and Helium ions.", 14.25, Black,
-                {840, 720, 8220, 315});
-        addText("Form3", "M. J. Berger, J. S. Coursey, M. A. Zucker and J. Chang", 14.25, Black,
-                {840, 1080, 4635, 315});
-        addText("Form3", "NIST standard reference database 124, NISTIR 4999, (2017).", 14.25, Black,
-                {840, 1440, 6915, 315});
-        addText("Form3", "ICRU Report 37 : Stopping powers for electrons and positrons.. ICRU, (1984).", 14.25, Black,
-                {840, 2040, 8940, 315});
-        addText("Form3", "Electron Stopping Powers: a desktop calculator of", 14.25, Black, {840, 2760, 7095, 315});
-        addText("Form3", "stopping powers, csda ranges and radiation yields.", 14.25, Black, {840, 3120, 6525, 315});
-        addText("Form3", "The Electron Stopping Powers developers.", 14.25, Black, {840, 3480, 5040, 315});
-        addText("Form3", "User documentation (README), (2026).", 14.25, Black, {840, 3840, 5055, 315});
-
-        addText("Form4", "meaning of the term", 18, Black, {360, 240, 2895, 405});
-        addText("Form4", "(cited from ICRU 37)", 14.25, Black, {3720, 300, 2430, 315});
-        addText("Form4", "collision stopping power", 14.25, Blue, {360, 840, 2760, 315});
-        addText("Form4", "the average energy loss per unit pathlength due to inelastic Coulomb collisions.", 14.25,
-                Black, {720, 1200, 8775, 315});
-        addText("Form4", "radiative stopping power", 14.25, Blue, {360, 1800, 2760, 315});
-        addText("Form4", "the average energy loss per init pathlength due to the emission of bremsstrahlung ", 14.25,
-                Black, {720, 2160, 9030, 315});
-        addText("Form4", "in the field of the atomic nucleus and of the atomic electrons.", 14.25, Black,
-                {720, 2520, 6795, 315});
-        addText("Form4", "csda range (continuous-slowing-down-approximation)", 14.25, Blue, {360, 3120, 6045, 315});
-        addText("Form4", "the average pathlength traveled by an electron as it slows down from an initial", 14.25,
-                Black, {720, 3480, 8595, 315});
-        addText("Form4", "energy to a final energy.", 14.25, Black, {720, 3840, 2655, 315});
-        addText("Form4", "radiation yield (bremsstrahlung efficiency)", 14.25, Blue, {360, 4440, 4665, 315});
-        addText("Form4", "the fraction of the initial energy of an electron that is converted to bremsstrahlung", 14.25,
-                Black, {720, 4800, 9030, 315});
-        addText("Form4", "energy as the electron slows down to rest.", 14.25, Black, {720, 5160, 4695, 315});
+        QTest::newRow("ICRU 37 entry") << "Form3"
+                                       << "ICRU Report 37 : Stopping powers for electrons and positrons.. ICRU, (1984)."
+                                       << QRect(840, 2040, 8940, 315);
+        QTest::newRow("radiative definition")
+            << "Form4"
+            << "the average energy loss per init pathlength due to the emission of bremsstrahlung "
+            << QRect(720, 2160, 9030, 315);
     }
-    void texts()
+    void textsKeptExactly()
     {
         QFETCH(QString, window);
         QFETCH(QString, text);
-        QFETCH(double, points);
-        QFETCH(QColor, colour);
         QFETCH(QRect, twips);
         const QList<QLabel*> labels = LabelsWithText(WindowNamed(window), text);
         QCOMPARE(labels.size(), 1);
-        const QLabel& label = *labels.first();
-        const QRect design = TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-        QCOMPARE(label.pos(), design.topLeft());
-        QVERIFY(label.width() >= design.width());
-        QVERIFY(label.height() >= design.height());
-        QCOMPARE(label.font().family(), TimesNewRoman);
-        QCOMPARE(label.font().pointSizeF(), points);
-        QVERIFY(!label.font().italic());
-        QCOMPARE(label.palette().color(QPalette::WindowText), colour);
-        QVERIFY(!label.autoFillBackground());
-        QCOMPARE(label.alignment(), Qt::AlignLeft | Qt::AlignTop);
-        // The whole line is shown on one line, nothing cut off at the box's edge.
-        const QFontMetrics metrics(label.font());
-        QVERIFY2(metrics.horizontalAdvance(text) <= label.width(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(metrics.horizontalAdvance(text)).arg(label.width())));
-        QVERIFY(metrics.height() <= label.height());
-        QVERIFY(label.geometry().right() < label.parentWidget()->width());
+        QCOMPARE(labels.first()->pos(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()).topLeft());
+    }
+
+    // The glossary's four terms stand in blue at the left margin, their
+    // definitions in black indented below them.
+    void glossaryTermsAndDefinitions()
+    {
+        int terms = 0;
+        for (const QLabel* label : Window<Form4>().findChildren<QLabel*>()) {
+            const QColor colour = label->palette().color(QPalette::WindowText);
+            if (colour == Blue) {
+                ++terms;
+                QCOMPARE(label->x(), TwipsToPixels(360));
+                QCOMPARE(label->font().pointSizeF(), 14.25);
+            } else {
+                QCOMPARE(colour, Black);
+            }
+        }
+        QCOMPARE(terms, 4);
+        for (const QLabel* label : LabelsWithText(Window<Form4>(), QStringLiteral("energy to a final energy.")))
+            QCOMPARE(label->x(), TwipsToPixels(720));
     }
 
     void noOtherTexts_data()

@@ -1,23 +1,18 @@
 // The unrestricted calculator driven through its real controls, from the main
 // menu to Exit.
 
-#include "support/WindowTestSupport.h"
-
-#include "support/ChartTestSupport.h"
+#include "calculators/Form1.h"
 
 #include "app/Form4.h"
 #include "app/Form6.h"
-#include "app/Navigation.h"
-#include "calculators/Form1.h"
 #include "charts/Form2.h"
 #include "charts/MarkerLine.h"
 #include "core/ChartMapping.h"
 #include "core/EnergyLookup.h"
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
-#include "tables/EqualIntervalOpening.h"
-#include "tables/Form11.h"
+#include "support/ChartTestSupport.h"
+#include "support/WindowTestSupport.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"
 
@@ -38,15 +33,17 @@ class Form1Test : public QObject, public WindowTestSupport {
 
     Form6& menu() { return Window<Form6>(); }
 
-    // Main menu -> "Mass stopping power" -> pick -> OK.
-    Form1& openAndLoad(const QString& folderList, const QString& file)
+    // Main menu -> "Mass stopping power" -> pick -> OK; null, and OK not
+    // pressed, when the file is not in its list.
+    Form1* openAndLoad(const QString& folderList, const QString& file)
     {
         ShowWindow(menu());
         Click(menu().Command1);
         Form1& form = Window<Form1>();
-        [&] { QVERIFY(ClickFile(folderList == QLatin1String("STP") ? form.File1 : form.File2, file)); }();
+        if (!ClickFile(folderList == QLatin1String("STP") ? form.File1 : form.File2, file))
+            return nullptr;
         Click(form.Command2);
-        return form;
+        return &form;
     }
 
 private slots:
@@ -105,7 +102,9 @@ private slots:
 
     void rowSelectionShowsRowsAndNoData()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         Form2& charts = Window<Form2>();
         const MaterialTable& table = SharedMaterialRecords().table();
 
@@ -153,7 +152,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         ClickListLine(form.List1, 40);
         const QString collisionBefore = form.Text7->text();
         TypeAndEnter(form.Text3, typed);
@@ -171,7 +172,9 @@ private slots:
 
     void lowerLimitGivesRowOne()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         TypeAndEnter(form.Text3, QStringLiteral("0.001"));
         QCOMPARE(form.Text7->text(), QStringLiteral("3.162E+02"));
         QCOMPARE(form.Text8->text(), QStringLiteral("1.001E-02"));
@@ -193,7 +196,9 @@ private slots:
 
     void brokenFileIsReportedOnceAndKeepsTheListedTable()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         const TableColumn before = SharedMaterialRecords().table().CollisionStp;
         QVERIFY(ClickFile(form.File1, QStringLiteral("TextInNumber.stp")));
         Click(form.Command2);
@@ -230,7 +235,9 @@ private slots:
 
     void reopeningFromTheMenuEmptiesTheWindow()
     {
-        Form1& form = openAndLoad(QStringLiteral("STC"), QStringLiteral("Gas.stc"));
+        Form1* loaded = openAndLoad(QStringLiteral("STC"), QStringLiteral("Gas.stc"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         QCOMPARE(form.Text2->text(), QStringLiteral("1.205E-03"));
         TypeAndEnter(form.Text3, QStringLiteral("1"));
         Click(form.Command1);
@@ -255,7 +262,9 @@ private slots:
 
     void restrictedLoadInBetweenIsRefused()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         MaterialRecords& records = SharedMaterialRecords();
         QVERIFY(records.loadAirReference().ok());
         records.pickRestricted(RestrictedCompoundFolder, "Water.rsc");
@@ -282,7 +291,9 @@ private slots:
 
     void chartReadoutSelectsListRows()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         const MaterialTable& table = SharedMaterialRecords().table();
         MovePointer(*Window<Form2>().Picture2, std::log(table.Energy[30]) + 6.909, 3.0);
         QCOMPARE(form.List1->currentRow(), 29);
@@ -297,7 +308,9 @@ private slots:
 
     void clearingEmptiesBoxesButKeepsMarkers()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         ClickListLine(form.List1, 30);
         const float x = Window<Form2>().Line1->X1();
         Click(form.Command3);
@@ -313,7 +326,9 @@ private slots:
 
     void glossaryAndEqualIntervalWindows()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         Click(form.Command4);
         QVERIFY(Window<Form4>().isVisible());
         Click(form.Command5);
@@ -326,7 +341,9 @@ private slots:
 
     void closingByFrameLeavesAndDiscards()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         form.close();
         QVERIFY(menu().isVisible());
         QVERIFY(!Window<Form2>().isVisible());
@@ -340,7 +357,9 @@ private slots:
 
     void closedChartWindowIsRecreatedHiddenByMarkerMoves()
     {
-        Form1& form = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
         Window<Form2>().close();
         QTRY_VERIFY(!ExistingWindow<Form2>());
         ClickListLine(form.List1, 50);

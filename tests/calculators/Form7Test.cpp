@@ -1,18 +1,17 @@
 // The restricted calculator driven through its real controls.
 
-#include "support/WindowTestSupport.h"
+#include "calculators/Form7.h"
 
 #include "app/Form6.h"
-#include "app/Navigation.h"
-#include "calculators/Form7.h"
 #include "charts/Form12.h"
 #include "charts/MarkerLine.h"
-#include "core/EnergyLookup.h"
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <QFile>
+
 #include <cmath>
 
 using namespace esp;
@@ -29,12 +28,14 @@ class Form7Test : public QObject, public WindowTestSupport {
         return Window<Form7>();
     }
 
-    Form7& openAndLoad(bool compound, const QString& file)
+    // Null, and OK not pressed, when the file is not in its list.
+    Form7* openAndLoad(bool compound, const QString& file)
     {
         Form7& form = open();
-        [&] { QVERIFY(ClickFile(compound ? form.File2 : form.File1, file)); }();
+        if (!ClickFile(compound ? form.File2 : form.File1, file))
+            return nullptr;
         Click(form.Command2);
-        return form;
+        return &form;
     }
 
 private slots:
@@ -62,7 +63,9 @@ private slots:
 
     void elementShowsNoRatio()
     {
-        Form7& form = openAndLoad(false, QStringLiteral("Testium.rst"));
+        Form7* loaded = openAndLoad(false, QStringLiteral("Testium.rst"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         QCOMPARE(form.Text1->text(), QStringLiteral("Testium"));
         QCOMPARE(form.List1->count(), RestrictedRows);
         QCOMPARE(form.List1->item(0)->text(), QStringLiteral(" 1.000E-02   1.000E+02   5.048E+01"));
@@ -86,7 +89,9 @@ private slots:
 
     void compoundShowsRatioInRowsAndQueries()
     {
-        Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         const MaterialTable& table = SharedMaterialRecords().table();
         Form12& charts = Window<Form12>();
 
@@ -111,7 +116,9 @@ private slots:
 
     void airAgainstItselfIsOneEverywhere()
     {
-        Form7& form = openAndLoad(true, QStringLiteral("Air.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Air.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         for (int position : {0, 17, 80}) {
             ClickListLine(form.List1, position);
             QCOMPARE(form.Text4->text(), QStringLiteral("1.0000"));
@@ -137,7 +144,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
-        Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         TypeAndEnter(form.Text3, typed);
         QCOMPARE(messages.isEmpty(), accepted);
         if (!accepted) {
@@ -148,7 +157,9 @@ private slots:
 
     void pickWithoutOkFollowsThePickForTheRatio()
     {
-        Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         ClickListLine(form.List1, 5);
         const QString ratio = form.Text4->text();
         const float ratioMarker = Window<Form12>().Line5->Y1();
@@ -161,7 +172,9 @@ private slots:
 
     void exitAndReopenEmptiesTheWindowButKeepsTheTable()
     {
-        Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         const RestrictedColumn restricted = SharedMaterialRecords().table().RestrictedStp;
         Click(form.Command1);
         QVERIFY(!form.isVisible());
@@ -179,7 +192,9 @@ private slots:
 
     void closingByFrameReturnsToTheMenu()
     {
-        Form7& form = openAndLoad(true, QStringLiteral("Water.rsc"));
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
         form.close();
         QVERIFY(menu().isVisible());
         QTRY_VERIFY(!ExistingWindow<Form7>());

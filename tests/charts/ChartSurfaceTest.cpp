@@ -2,8 +2,9 @@
 // clipping, overlays above the retained image, and pointer positions.
 
 #include "charts/ChartSurface.h"
-#include "support/ChartTestSupport.h"
+
 #include "charts/MarkerLine.h"
+#include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <QLabel>

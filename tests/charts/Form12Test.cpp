@@ -6,6 +6,7 @@
 // for Air, so Water's ratio to air is 1.2222 on every row.
 
 #include "charts/Form12.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"
@@ -51,7 +52,9 @@ class Form12Test : public QObject {
 
     Form12& drawnWindow(const char* path, bool compound, bool withAir = true)
     {
-        [&] { QVERIFY(LoadRestrictedFixture(path, compound, withAir)); }();
+        // A fixture that does not load leaves nothing to test: stop here.
+        if (!LoadRestrictedFixture(path, compound, withAir))
+            qFatal("the fixture %s did not load", path);
         DrawRestrictedCharts();
         return *ExistingWindow<Form12>();
     }

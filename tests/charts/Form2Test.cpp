@@ -5,6 +5,7 @@
 // 0.01, 0.1, 1, 10, 100 and 1000 MeV.
 
 #include "charts/Form2.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/ChartSurface.h"
 #include "charts/MarkerLine.h"

@@ -1,4 +1,5 @@
 #include "core/DataFileReader.h"
+
 #include "core/MaterialTable.h"
 
 #include <gtest/gtest.h>

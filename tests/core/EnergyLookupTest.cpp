@@ -1,8 +1,8 @@
-#include "support/FixtureLibrary.h"
-
 #include "core/EnergyLookup.h"
+
 #include "core/Interpolation.h"
 #include "core/MaterialFiles.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 

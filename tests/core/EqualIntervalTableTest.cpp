@@ -3,11 +3,10 @@
 // lines on log-log axes, so every interpolated or extrapolated value has a
 // closed form to compare with.
 
-#include "support/FixtureLibrary.h"
-
 #include "core/EqualIntervalSource.h"
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <initializer_list>
-
 #include <unistd.h>
 
 using namespace esp;

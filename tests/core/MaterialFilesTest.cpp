@@ -1,6 +1,6 @@
-#include "support/FixtureLibrary.h"
-
 #include "core/MaterialFiles.h"
+
+#include "support/FixtureLibrary.h"
 
 #include <string>
 

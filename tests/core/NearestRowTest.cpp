@@ -1,6 +1,7 @@
 // The readout's choice of the tabulated row nearest to the pointer.
 
 #include "core/NearestRow.h"
+
 #include "core/ChartMapping.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ namespace {
 
 int nearestAmong(const std::vector<double>& positions, float x)
 {
-    return NearestRow(static_cast<int>(positions.size()), x, [&](int row) { return positions[static_cast<std::size_t>(row - 1)]; });
+    return NearestRow(static_cast<int>(positions.size()), x,
+                      [&](int row) { return positions[static_cast<std::size_t>(row - 1)]; });
 }
 
 // Energies 0.001 to 1000 MeV, evenly spaced on the log axis: 16 rows a decade.

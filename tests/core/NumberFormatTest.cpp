@@ -66,13 +66,17 @@ TEST(NumberFormat, GeneralFormIsShortestDecimal)
 
 TEST(NumberFormat, DecimalPointIgnoresLocale)
 {
-    // A locale with a decimal comma, where one is installed, must change nothing.
-    const char* chosen = std::setlocale(LC_ALL, "de_DE.UTF-8");
+    // Under a locale whose decimal point is a comma nothing may change. The
+    // test dependencies generate de_DE.UTF-8; without it there is nothing to test.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (scripts/install-deps.sh generates it)";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(FormatNumber(2.5, NumberPattern::Sci3), "2.500E+00");
     EXPECT_EQ(FormatNumber(2.5, NumberPattern::Fixed3), "2.500");
+    EXPECT_EQ(FormatGeneral(5.1), "5.1");
     EXPECT_DOUBLE_EQ(ReadTypedNumber("2.5"), 2.5);
-    std::setlocale(LC_ALL, "C");
-    (void)chosen;
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(NumberFormat, TypedNumbersReadLikeTheEnergyField)

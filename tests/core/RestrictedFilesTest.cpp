@@ -1,14 +1,12 @@
-#include "support/FixtureLibrary.h"
+#include "core/RestrictedFiles.h"
 
 #include "core/EnergyLookup.h"
-#include "core/MaterialFiles.h"
 #include "core/NumberFormat.h"
-#include "core/RestrictedFiles.h"
+#include "support/FixtureLibrary.h"
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
 #include <unistd.h>
 
 using namespace esp;

@@ -3,25 +3,24 @@
 // input and report files they cannot read.
 #include "CommandError.h"
 #include "Esp.h"
+#include "LibraryGenerator.h"
 #include "MaterialQuery.h"
 #include "NumberText.h"
 #include "SpencerAttix.h"
 
-#include "LibraryGenerator.h"
-
 #include "core/EnergyLookup.h"
 #include "core/MaterialFiles.h"
+#include "core/ProgramName.h"
 #include "core/RestrictedFiles.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 using namespace esp::cli;
 namespace fs = std::filesystem;
@@ -474,7 +473,7 @@ TEST(Help, UsageVersionAndCommandHelp)
     const Outcome query = Esp({"query", "--material", "Water", "--help"});
     EXPECT_EQ(query.status, 0);
     EXPECT_EQ(query.out.rfind("usage: esp query", 0), 0u);
-    EXPECT_EQ(Esp({"--version"}).out, "esp " ESP_VERSION "\n");
+    EXPECT_EQ(Esp({"--version"}).out, "esp " + std::string(esp::ProgramVersion) + "\n");
     const Outcome none = Esp({});
     EXPECT_EQ(none.status, ExitBadInput);
     EXPECT_EQ(none.out, "");

@@ -4,14 +4,14 @@
 #include "EarlierLoad.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
-#include "support/HostileFiles.h"
-#include "support/LibraryFiles.h"
 
 #include "core/EnergyLookup.h"
 #include "core/EqualIntervalRequest.h"
 #include "core/EqualIntervalSource.h"
 #include "core/Interpolation.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,8 @@ TEST(FuzzFindings, EnergiesBeyondTheRangeOfDoublesAreRefusedInWords)
 TEST(FuzzFindings, RatioBeyondTheRangeOfDoublesIsNotStored)
 {
     ScratchFolder library;
-    library.write("RSC/Water.rsc", WithField(FixtureText("RSC/Water.rsc"), 4 + 72, 2, "6.91362E301"));
+    library.write("RSC/Water.rsc",
+                  WithField(FixtureText("RSC/Water.rsc"), RestrictedCompoundLayout.headerLines + 72, 2, "6.91362E301"));
     AirReference air = EarlierAir();
     for (int i = 1; i <= RestrictedRows; ++i)
         air.Value[i] *= 1e-10;

@@ -3,14 +3,13 @@
 // material loaded before stay as they were, and the window goes on answering.
 
 #include "TableInvariants.h"
-#include "support/HostileWindowSupport.h"
 
 #include "app/Navigation.h"
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
 #include "core/DataFileReader.h"
 #include "core/MaterialRecords.h"
-#include "core/RestrictedFiles.h"
+#include "support/HostileWindowSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <filesystem>

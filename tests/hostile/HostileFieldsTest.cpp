@@ -4,12 +4,11 @@
 // message that leaves what the window showed before.
 
 #include "TableInvariants.h"
-#include "support/HostileWindowSupport.h"
 
 #include "app/Navigation.h"
 #include "calculators/Form1.h"
-#include "core/MaterialFiles.h"
 #include "core/MaterialRecords.h"
+#include "support/HostileWindowSupport.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"

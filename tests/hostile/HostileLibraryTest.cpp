@@ -5,13 +5,13 @@
 #include "EarlierLoad.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
-#include "support/HostileFiles.h"
-#include "support/LibraryFiles.h"
 
 #include "core/DataFileReader.h"
 #include "core/EnergyLookup.h"
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
+#include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,9 @@ PickedFile picked(const std::string& file)
 }
 
 // Unrestricted rows start on line 11; restricted ones on line 10 (.rst) or 5 (.rsc).
-constexpr int UnrestrictedLine(int row) { return 10 + row; }
-constexpr int ElementLine(int row) { return 9 + row; }
-constexpr int CompoundLine(int row) { return 4 + row; }
+constexpr int UnrestrictedLine(int row) { return UnrestrictedLayout::FirstRowLine - 1 + row; }
+constexpr int ElementLine(int row) { return RestrictedElementLayout.headerLines + row; }
+constexpr int CompoundLine(int row) { return RestrictedCompoundLayout.headerLines + row; }
 
 const std::string Testium = "STP/Testium.stp";
 
@@ -187,7 +187,7 @@ TEST_P(RestrictedHostile, AtMostOneMessageAndNothingChangedByAFailure)
 
     MaterialTable table = EarlierMaterial();
     SetPickedFile(table, FileAt(file.displayPath));
-    table.CompoundSelected = file.folder == "RSC";
+    table.CompoundSelected = file.folder == RestrictedCompoundFolder.name;
     // The description shown on a pick is read from the same file; it may be
     // anything, but reading it must not fail outright.
     EXPECT_NO_THROW((void)ReadDescriptionLine(FileAt(file.displayPath)));

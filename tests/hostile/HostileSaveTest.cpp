@@ -10,10 +10,8 @@
 // folder falls back to file permissions (which bind every user but root) and
 // the full disk is skipped.
 
-#include "support/HostileWindowSupport.h"
-
-#include "core/MaterialFiles.h"
 #include "core/MaterialRecords.h"
+#include "support/HostileWindowSupport.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form5.h"
 #include "toolkit/FolderList.h"
@@ -28,16 +26,15 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace esp;
 

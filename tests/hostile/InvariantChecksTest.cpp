@@ -4,10 +4,10 @@
 #include "EarlierLoad.h"
 #include "ScratchFolder.h"
 #include "TableInvariants.h"
-#include "support/HostileFiles.h"
 
 #include "core/MaterialFiles.h"
 #include "core/RestrictedFiles.h"
+#include "support/HostileFiles.h"
 #include "support/LibraryFiles.h"
 
 #include <gtest/gtest.h>

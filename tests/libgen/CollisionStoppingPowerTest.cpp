@@ -1,6 +1,7 @@
 // The restricted collision stopping power against a direct numerical
 // integration of the Moller cross section, and its limits.
 #include "CollisionStoppingPower.h"
+
 #include "PhysicalConstants.h"
 
 #include <gtest/gtest.h>

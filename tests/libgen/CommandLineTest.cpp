@@ -1,6 +1,7 @@
 // The esp-libgen command line, run in-process: custom materials, and the
 // refusal of unusable input with exit status 2, one line and no files.
 #include "CommandLine.h"
+
 #include "Composition.h"
 #include "LibraryWriter.h"
 #include "MaterialTables.h"
@@ -9,17 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sched.h>
 #include <sstream>
 #include <string>
+#include <sys/mount.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {

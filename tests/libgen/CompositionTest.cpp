@@ -1,5 +1,6 @@
 // Compositions typed by users: chemical formulas and mass-fraction lists.
 #include "Composition.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The natural cubic spline that integrates the bremsstrahlung spectra over
 // photon energy and interpolates their integrals in ln T.
 #include "CubicSpline.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>

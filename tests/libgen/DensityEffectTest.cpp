@@ -2,6 +2,7 @@
 // published values of the same method (EGSnrc density-effect files, which
 // carry the ESTAR figures) for insulators, gases, conductors and compounds.
 #include "DensityEffect.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // names its data set on line 2; the ICRU 90 library differs from the ICRU 37
 // one exactly in the materials ICRU 90 re-evaluated.
 #include "support/LibraryFiles.h"
+
 #include "core/MaterialFiles.h"
 #include "core/MaterialTable.h"
 #include "core/RestrictedFiles.h"

@@ -1,6 +1,11 @@
 // The library's file layouts, number format and file-name rules.
 #include "LibraryWriter.h"
+
 #include "TestCatalogue.h"
+
+#include "core/LibraryLayout.h"
+#include "core/MaterialFiles.h"
+#include "core/TableOrigin.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +109,42 @@ TEST_F(FileLayouts, RestrictedCompoundFile)
               (std::vector<std::string>{"1.00000E-02", FormatTableNumber(waterTables_.restricted[0].collision),
                                         FormatTableNumber(waterTables_.restricted[0].restricted)}));
     EXPECT_EQ(Tokens(lines.back()).size(), 1u);
+}
+
+// The writer puts every part of a file on the line the program's layout
+// description names: the title, the data set, density and I, the description
+// line, and exactly the described number of lines before row 1.
+TEST_F(FileLayouts, EveryLayoutPutsItsPartsWhereTheReadersLookForThem)
+{
+    const struct {
+        const char* file;
+        std::string text;
+        int linesBeforeRow1;
+        int descriptionLine;  // 0: none
+        double firstEnergy;
+    } files[] = {
+        {"STP", UnrestrictedFileText(iron_, ironTables_), esp::UnrestrictedLayout::FirstRowLine - 1, 0, 0.001},
+        {"STC", UnrestrictedFileText(water_, waterTables_), esp::UnrestrictedLayout::FirstRowLine - 1, 0, 0.001},
+        {"RST", RestrictedFileText(TestCatalogue(), iron_, ironTables_), esp::RestrictedElementLayout.headerLines,
+         esp::RestrictedElementLayout.descriptionLine, 0.01},
+        {"RSC", RestrictedFileText(TestCatalogue(), water_, waterTables_), esp::RestrictedCompoundLayout.headerLines,
+         esp::RestrictedCompoundLayout.descriptionLine, 0.01},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        const std::vector<std::string> lines = CrlfLines(f.text);
+        std::size_t firstRow = 0;
+        while (firstRow < lines.size() && Tokens(lines[firstRow]).front() != FormatTableNumber(f.firstEnergy))
+            ++firstRow;
+        EXPECT_EQ(firstRow, static_cast<std::size_t>(f.linesBeforeRow1));
+        EXPECT_EQ(esp::DataSetNamedIn(lines.at(esp::DataSetLine - 1)), "ICRU 37");
+        if (f.descriptionLine > 0) {
+            EXPECT_EQ(esp::CutoffNamedIn(lines.at(static_cast<std::size_t>(f.descriptionLine - 1))), 10.0);
+        } else {
+            EXPECT_NE(esp::MaterialNameFromTitle(lines.at(0)), "");
+            EXPECT_EQ(Tokens(lines.at(esp::UnrestrictedLayout::DensityLine - 1)).size(), 2u);
+        }
+    }
 }
 
 // Line 2 of every layout names the data set first ("Data set: NAME; ", the

@@ -1,6 +1,7 @@
 // The Bragg rule with ICRU 37's constituent values against mean excitation
 // energies that were published as computed by that rule.
 #include "MeanExcitationEnergy.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>

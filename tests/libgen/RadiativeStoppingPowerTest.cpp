@@ -1,6 +1,7 @@
 // Radiative stopping power: tabulated values, interpolation, the low-energy
 // extension and Bragg additivity.
 #include "RadiativeStoppingPower.h"
+
 #include "TestCatalogue.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,7 @@
 // and moving the pointer over a surface.
 
 #include "charts/ChartSurface.h"
-#include "core/MaterialFiles.h"
 #include "core/MaterialRecords.h"
-#include "core/RestrictedFiles.h"
 #include "support/LibraryFiles.h"
 #include "toolkit/WindowRegistry.h"
 

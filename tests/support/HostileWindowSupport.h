@@ -3,9 +3,9 @@
 // fresh, messages recorded, and a library folder of the test's own made
 // current, holding the fixture files it names.
 
-#include "support/HostileFiles.h"
 #include "ScratchFolder.h"
 
+#include "support/HostileFiles.h"
 #include "support/WindowTestSupport.h"
 
 #include <initializer_list>
@@ -31,7 +31,8 @@ protected:
 
     void writeLibraryFile(const QByteArray& relativePath, const QByteArray& content) const
     {
-        library->write(relativePath.toStdString(), std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+        library->write(relativePath.toStdString(),
+                       std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     }
 
     std::unique_ptr<ScratchFolder> library;

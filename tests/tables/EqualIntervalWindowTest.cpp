@@ -4,9 +4,7 @@
 // 0.01 (1 + E) and its restricted one 8 E^-0.4, so the expected lines follow
 // from those forms, not from the program.
 
-#include "core/MaterialFiles.h"
 #include "core/MaterialRecords.h"
-#include "core/RestrictedFiles.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"

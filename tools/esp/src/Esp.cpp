@@ -2,15 +2,12 @@
 
 #include "Arguments.h"
 #include "CommandError.h"
+#include "CommandLine.h"
 #include "Commands.h"
 
-#include "CommandLine.h"
+#include "core/ProgramName.h"
 
 #include <ostream>
-
-#ifndef ESP_VERSION
-#error "ESP_VERSION must give the program's version"
-#endif
 
 namespace esp::cli {
 
@@ -98,7 +95,7 @@ int RunEsp(const std::vector<std::string>& args, const Environment& environment)
         return ExitSuccess;
     }
     if (name == "--version") {
-        environment.out << "esp " << ESP_VERSION << '\n';
+        environment.out << "esp " << ProgramVersion << '\n';
         return ExitSuccess;
     }
     if (name == "library" || name == "material")

@@ -8,6 +8,8 @@
 #include "MaterialTables.h"
 #include "MeanExcitationEnergy.h"
 
+#include "core/LibraryLayout.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -16,6 +18,10 @@
 #include <map>
 #include <optional>
 #include <ostream>
+
+#ifndef LIBGEN_INSTALLED_CATALOGUE
+#error "LIBGEN_INSTALLED_CATALOGUE must give the installed catalogue's folder relative to the program's"
+#endif
 
 namespace libgen {
 
@@ -230,8 +236,8 @@ int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostrea
 // name counts, a link too, even one that points nowhere.
 void RefuseExistingFiles(const fs::path& folder, const std::string& name)
 {
-    for (const fs::path& file : {folder / "STC" / (name + ".stc"), folder / "RSC" / (name + ".rsc")})
-        if (EntryExists(file))
+    for (const esp::LibraryFolder& kind : {esp::CompoundFolder, esp::RestrictedCompoundFolder})
+        if (const fs::path file = folder / kind.name / kind.fileName(name); EntryExists(file))
             throw InputError(file.lexically_relative(folder).generic_string()
                              + " already exists in the library; remove it first or choose another name");
 }
@@ -247,8 +253,10 @@ int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostre
         throw InputError(e.what());
     }
     WriteMaterialFiles(p.folder, catalogue, c.material, tables);
-    out << program << ": wrote STC/" << c.material.name << ".stc and RSC/" << c.material.name
-        << ".rsc (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
+    out << program << ": wrote " << esp::CompoundFolder.name << "/" << esp::CompoundFolder.fileName(c.material.name)
+        << " and " << esp::RestrictedCompoundFolder.name << "/"
+        << esp::RestrictedCompoundFolder.fileName(c.material.name)
+        << " (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
     return ExitSuccess;
 }
 
@@ -277,7 +285,7 @@ std::string Escaped(const std::string& text, std::size_t shown)
 
 fs::path InstalledCatalogueBeside(const fs::path& programFolder)
 {
-    return programFolder.parent_path() / "share" / "electron-stopping-powers" / "catalogue";
+    return (programFolder / LIBGEN_INSTALLED_CATALOGUE).lexically_normal();
 }
 
 fs::path DefaultCatalogue(const fs::path& programFolder, const fs::path& built)

@@ -32,8 +32,8 @@ inline constexpr double MaximumCutoffKeV = 1000.0;
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultCatalogue,
                    std::ostream& out, std::ostream& err, const std::string& program = "esp-libgen");
 
-// Where an installed tree keeps the catalogue: beside the folder of the
-// program, in share/electron-stopping-powers/catalogue.
+// Where an installed tree keeps the catalogue, seen from the folder of the
+// program: share/electron-stopping-powers/catalogue beside bin/.
 std::filesystem::path InstalledCatalogueBeside(const std::filesystem::path& programFolder);
 
 // The catalogue a program uses without --catalogue: the installed one beside

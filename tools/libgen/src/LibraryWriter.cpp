@@ -2,6 +2,8 @@
 
 #include "EnergyGrid.h"
 
+#include "core/LibraryLayout.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -113,7 +115,7 @@ std::string CompositionText(const Material& material)
 // are another data set's that it retained, that one too.
 std::string DataSetPrefix(const Material& material)
 {
-    std::string prefix = "Data set: " + DataSetName(material.dataSet) + "; ";
+    std::string prefix = esp::DataSetPrefix + DataSetName(material.dataSet) + "; ";
     if (material.evaluatedBy != material.dataSet)
         prefix += DataSetName(material.evaluatedBy) + " values retained by " + DataSetName(material.dataSet) + "; ";
     return prefix;
@@ -263,19 +265,31 @@ void WriteFilesTogether(const std::vector<std::pair<fs::path, std::string>>& fil
 
 std::string UnrestrictedFileText(const Material& material, const MaterialTables& tables)
 {
+    using namespace esp::UnrestrictedLayout;
+    // The lines before the density, the title first and the data set on its line.
+    const std::vector<std::string> beforeDensity = {
+        TitleMarker + material.name,
+        DataSetPrefix(material) + "Stopping powers, csda range and radiation yield from " + TheoryText(material)
+            + DensityEffectNotes(material) + "; " + material.state + "; " + ZOverAText(tables.zOverA),
+        "Density (g/cm3) and mean excitation energy I (eV):",
+    };
+    // The lines between the one of density and I and the first row.
+    const std::vector<std::string> afterDensity = {
+        CompositionText(material),
+        "Rows below 10 keV: energy, collision, radiative and total stopping power, density-effect delta",
+        "Rows from 10 keV: energy, collision, radiative and total stopping power, csda range, radiation yield, delta",
+        "Kinetic      Collision    Radiative    Total        CSDA         Radiation    Density",
+        "energy       stp. pow.    stp. pow.    stp. pow.    range        yield        effect",
+        "MeV          MeV cm2/g    MeV cm2/g    MeV cm2/g    g/cm2                     delta",
+    };
+    static_assert(esp::DataSetLine == 2 && LinesBeforeDensity == 3 && LinesAfterDensity == 6,
+                  "the header lines above follow the library's layout");
     Lines lines;
-    lines << "Electrons in  " + material.name;
-    lines << DataSetPrefix(material) + "Stopping powers, csda range and radiation yield from " + TheoryText(material)
-                 + DensityEffectNotes(material) + "; " + material.state + "; " + ZOverAText(tables.zOverA);
-    lines << "Density (g/cm3) and mean excitation energy I (eV):";
+    for (const std::string& line : beforeDensity)
+        lines << line;
     lines << FormatHeaderNumber(material.density) + "  " + FormatHeaderNumber(material.meanExcitationEnergyEv);
-    lines << CompositionText(material);
-    lines << "Rows below 10 keV: energy, collision, radiative and total stopping power, density-effect delta";
-    lines << "Rows from 10 keV: energy, collision, radiative and total stopping power, csda range, radiation yield, "
-             "delta";
-    lines << "Kinetic      Collision    Radiative    Total        CSDA         Radiation    Density";
-    lines << "energy       stp. pow.    stp. pow.    stp. pow.    range        yield        effect";
-    lines << "MeV          MeV cm2/g    MeV cm2/g    MeV cm2/g    g/cm2                     delta";
+    for (const std::string& line : afterDensity)
+        lines << line;
     for (std::size_t k = 0; k < tables.unrestricted.size(); ++k) {
         const UnrestrictedRow& r = tables.unrestricted[k];
         if (k < static_cast<std::size_t>(ShortRows))
@@ -289,7 +303,7 @@ std::string UnrestrictedFileText(const Material& material, const MaterialTables&
 std::string DescriptionLine(const Material& material, double cutoffMeV)
 {
     return material.state + "  " + material.name + "  density " + FormatHeaderNumber(material.density)
-           + " g/cm3  I = " + FormatHeaderNumber(material.meanExcitationEnergyEv) + " eV  cut-off "
+           + " g/cm3  I = " + FormatHeaderNumber(material.meanExcitationEnergyEv) + " eV  " + esp::CutoffLabel + " "
            + FormatHeaderNumber(cutoffMeV * 1000.0) + " keV";
 }
 
@@ -301,17 +315,30 @@ std::string RestrictedFileText(const Catalogue& catalogue, const Material& mater
     const std::string method = DataSetPrefix(material) + theory + DensityEffectNotes(material)
                                + ": Bethe formula with the Moller cross section for energy losses below the cut-off";
     const std::string headings = "Kinetic energy (MeV)   Collision S/rho (MeV cm2/g)   Restricted L/rho (MeV cm2/g)";
-    Lines lines;
     const bool element = material.kind == MaterialKind::Element;
-    if (element) {
-        lines << title << method << ZOverAText(tables.zOverA) << CompositionText(material)
-              << DescriptionLine(material, tables.cutoffMeV) << "Kinetic      Collision    Restricted"
-              << "energy       stp. pow.    stp. pow."
-              << "MeV          S/rho        L/rho"
-              << "             MeV cm2/g    MeV cm2/g";
-    } else {
-        lines << title << method << DescriptionLine(material, tables.cutoffMeV) << headings;
-    }
+    const esp::RestrictedLayout& layout = element ? esp::RestrictedElementLayout : esp::RestrictedCompoundLayout;
+    // The header in the layout's lines: the title first, the data set and the
+    // description on their lines, the other lines filled in order.
+    std::vector<std::string> free = element ? std::vector<std::string>{ZOverAText(tables.zOverA),
+                                                                       CompositionText(material),
+                                                                       "Kinetic      Collision    Restricted",
+                                                                       "energy       stp. pow.    stp. pow.",
+                                                                       "MeV          S/rho        L/rho",
+                                                                       "             MeV cm2/g    MeV cm2/g"}
+                                            : std::vector<std::string>{headings};
+    std::vector<std::string> header(static_cast<std::size_t>(layout.headerLines));
+    header[0] = title;
+    header[static_cast<std::size_t>(esp::DataSetLine - 1)] = method;
+    header[static_cast<std::size_t>(layout.descriptionLine - 1)] = DescriptionLine(material, tables.cutoffMeV);
+    auto next = free.begin();
+    for (std::string& line : header)
+        if (line.empty() && next != free.end())
+            line = *next++;
+    if (next != free.end())
+        throw std::logic_error("the restricted header does not fit its layout");
+    Lines lines;
+    for (const std::string& line : header)
+        lines << line;
     for (const RestrictedRow& r : tables.restricted)
         lines << Row({r.energy, r.collision, r.restricted});
     if (element) {
@@ -359,9 +386,11 @@ void WriteMaterialFiles(const fs::path& libraryFolder, const Catalogue& catalogu
     // Build both texts before touching the disk.
     const std::string unrestricted = UnrestrictedFileText(material, tables);
     const std::string restricted = RestrictedFileText(catalogue, material, tables);
+    const esp::LibraryFolder& unrestrictedFolder = element ? esp::ElementFolder : esp::CompoundFolder;
+    const esp::LibraryFolder& restrictedFolder = element ? esp::RestrictedElementFolder : esp::RestrictedCompoundFolder;
     WriteFilesTogether({
-        {libraryFolder / (element ? "STP" : "STC") / (material.name + (element ? ".stp" : ".stc")), unrestricted},
-        {libraryFolder / (element ? "RST" : "RSC") / (material.name + (element ? ".rst" : ".rsc")), restricted},
+        {libraryFolder / unrestrictedFolder.name / unrestrictedFolder.fileName(material.name), unrestricted},
+        {libraryFolder / restrictedFolder.name / restrictedFolder.fileName(material.name), restricted},
     });
 }
 
