@@ -1,6 +1,7 @@
 // Reading fluence spectra: the layouts accepted, and every rule broken
 // refused with the line that breaks it.
 #include "Spectrum.h"
+
 #include "CommandError.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The Spencer-Attix ratio: its physics against the library files, its
 // integral against spectra whose answer is known, and its refusals.
 #include "SpencerAttix.h"
-#include "CommandError.h"
-#include "NumberText.h"
 
+#include "CommandError.h"
 #include "LibraryGenerator.h"
+#include "NumberText.h"
 
 #include "core/LibraryFile.h"
 #include "core/RestrictedFiles.h"

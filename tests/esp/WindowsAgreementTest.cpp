@@ -5,8 +5,6 @@
 // digit either neighbour is right: the window rounds the unrounded value);
 // where a window shows "no data", esp's cell is empty.
 
-#include "support/WindowTestSupport.h"
-
 #include "CommandError.h"
 #include "Esp.h"
 
@@ -14,6 +12,7 @@
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
 #include "core/NumberFormat.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/Fonts.h"
 
 #include <sstream>

@@ -1,9 +1,8 @@
 #include "Commands.h"
 
 #include "CommandError.h"
-#include "NumberText.h"
-
 #include "CommandLine.h"
+#include "NumberText.h"
 
 #include "core/LibraryLocation.h"
 

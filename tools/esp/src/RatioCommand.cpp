@@ -1,17 +1,16 @@
 // esp ratio: the Spencer-Attix stopping-power ratio of two catalogue
 // materials over a fluence spectrum, by the generator's own physics.
 
+#include "Catalogue.h"
 #include "CommandError.h"
+#include "CommandLine.h"
 #include "Commands.h"
+#include "DataSet.h"
+#include "LibraryGenerator.h"
 #include "MaterialNames.h"
 #include "NumberText.h"
 #include "SpencerAttix.h"
 #include "TableWriter.h"
-
-#include "Catalogue.h"
-#include "CommandLine.h"
-#include "DataSet.h"
-#include "LibraryGenerator.h"
 
 #include <fstream>
 #include <ostream>

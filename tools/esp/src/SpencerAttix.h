@@ -13,12 +13,11 @@
 // energy: each side is then Phi L_Delta at it, without track ends.
 #pragma once
 
-#include "Spectrum.h"
-
 #include "Catalogue.h"
 #include "CollisionStoppingPower.h"
 #include "DensityEffect.h"
 #include "Material.h"
+#include "Spectrum.h"
 
 #include <string>
 #include <vector>

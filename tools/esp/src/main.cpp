@@ -1,7 +1,6 @@
 // esp: electron stopping powers of the material library for scripts.
-#include "Esp.h"
-
 #include "CommandLine.h"
+#include "Esp.h"
 
 #include <filesystem>
 #include <iostream>
