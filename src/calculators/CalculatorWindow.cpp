@@ -4,7 +4,9 @@
 #include "core/NumberFormat.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/Twips.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -15,7 +17,25 @@
 
 namespace esp {
 
-CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {}
+CalculatorWindow::CalculatorWindow(const Folders& folders)
+    : headingFont(DesignFont(TimesNewRoman, 14.25)), captionFont(DesignFont(TimesNewRoman, 12)),
+      valueFont(DesignFont(MsGothic, 11.25)), folders_(folders)
+{}
+
+void CalculatorWindow::setDesignSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(TwipsSize(widthTwips, heightTwips));
+    move(TwipsToPixels(150), TwipsToPixels(435));
+}
+
+void CalculatorWindow::startEmpty(std::initializer_list<QLineEdit*> boxes)
+{
+    SharedMaterialRecords().clearPick();
+    for (QLineEdit* box : boxes)
+        box->clear();
+    refreshFileLists();
+    List1->clear();
+}
 
 void CalculatorWindow::createSharedControls()
 {

@@ -135,6 +135,11 @@ QPushButton* AddButton(QWidget& parent, const char* objectName, const QString& c
     return button;
 }
 
+QString PlainToolTip(const QString& text)
+{
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 void WidenListToShowWholeLines(QListWidget& list, const QStringList& sampleLines, int rightLimit)
 {
     const QFontMetrics metrics(list.font());

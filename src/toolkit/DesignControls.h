@@ -93,6 +93,11 @@ void AddDesignLabels(QWidget& parent, std::initializer_list<LabelDesign> designs
 QPushButton* AddButton(QWidget& parent, const char* objectName, const QString& caption, const QFont& font,
                        const QRect& twips, const QColor& colour = PaleYellow);
 
+// A tool tip that shows `text` as it stands. Qt reads a tool tip that looks
+// like markup as rich text, so a file name or a line read from a file is
+// escaped and shown with its blanks kept.
+QString PlainToolTip(const QString& text);
+
 // A figure cut off at a list's edge would be misread, and the stand-ins for
 // the design fonts are wider than the faces the layouts were made for. The
 // list widens until the widest sample line shows whole: to the right up to

@@ -2,6 +2,7 @@
 // twips and the design fonts.
 
 #include "toolkit/AppTitle.h"
+#include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ProcessEnd.h"
@@ -10,6 +11,7 @@
 
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace esp;
@@ -115,6 +117,17 @@ private slots:
         EndProgram();
         QCOMPARE(ended, 1);
         SetEndProgramHandler({});
+    }
+
+    // Text from outside (a file name, a line of a file) shown in a tool tip
+    // must read as it stands, never as markup.
+    void plainToolTipsShowTheirTextAsItStands()
+    {
+        const QString name = QStringLiteral("Fe <h1>BIG</h1> & <img src=x>.stp  ");
+        QTextDocument shown;
+        shown.setHtml(PlainToolTip(name));
+        QCOMPARE(shown.toPlainText(), name);
+        QVERIFY(Qt::mightBeRichText(PlainToolTip(name)));  // so Qt reads our escaping, not the name's markup
     }
 };
 
