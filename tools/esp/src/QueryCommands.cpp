@@ -9,6 +9,7 @@
 #include "Units.h"
 
 #include "core/EnergyLookup.h"
+#include "core/Interpolation.h"
 #include "core/NumberFormat.h"
 
 #include <array>
@@ -101,7 +102,8 @@ int RunQuery(const Arguments& arguments, const Environment& environment)
         ReadNumberList(arguments, environment, "energy", [&](double energy) -> std::string {
             if (!(energy > 0))
                 return "is not positive";
-            if (!LookupEnergy(material.unrestricted, energy).InRange)
+            // LookupEnergy's own test of the range, without its interpolations.
+            if (!FindBracketInRange(material.unrestricted.Energy, TableRows, energy, EnergyMin, EnergyMax))
                 return "lies outside the table's energies, " + energyLimits(material.unrestricted);
             return {};
         });
