@@ -47,6 +47,10 @@ void CalculatorWindow::createSharedControls()
             [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
     List1 = AddControl<QListWidget>(*this, "List1");
+    // The lines share one layout, so one line's size serves them all: the list
+    // then measures no text when it lays out, scrolls or moves its current row,
+    // which the chart readout does on every pointer move.
+    List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
 
     Text3 = AddControl<QLineEdit>(*this, "Text3");
