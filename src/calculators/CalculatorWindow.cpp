@@ -5,6 +5,7 @@
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -125,6 +126,7 @@ void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> boxes)
 {
     List1->clear();
+    Origin->clearSource();
     for (QLineEdit* box : boxes)
         box->clear();
     refreshFileLists();
