@@ -2,6 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need:
 #   install-deps.sh           what building, running and testing need
 #   install-deps.sh --fuzz    the same, plus clang and its libFuzzer runtime
+#   install-deps.sh --bench   the same, plus hyperfine and jq for bench/startup.sh
 # Quick when everything is present already.
 set -euo pipefail
 
@@ -12,11 +13,13 @@ PACKAGES=(
   desktop-file-utils xdotool locales
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+BENCH_PACKAGES=(hyperfine jq)
 
 case "${1:-}" in
   --fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
+  --bench) PACKAGES+=("${BENCH_PACKAGES[@]}") ;;
   "") ;;
-  *) echo "usage: install-deps.sh [--fuzz]" >&2; exit 2 ;;
+  *) echo "usage: install-deps.sh [--fuzz | --bench]" >&2; exit 2 ;;
 esac
 
 # The number tests run under a locale whose decimal point is a comma.

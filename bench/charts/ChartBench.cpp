@@ -1,85 +1,123 @@
 // The chart window's two costs: the redraw on every OK of the calculator, and
-// the readout on every pointer move, which must stay far below a millisecond.
+// the readout on every pointer move over a chart. The readout runs as in the
+// program: Water loaded through Form1, whose list, six boxes and markers
+// follow the pointer. Run with repetitions for min, median and max:
+//   build/bench/charts/chart_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 
+#include "app/Form6.h"
+#include "calculators/Form1.h"
 #include "charts/ChartDescription.h"
 #include "charts/ChartSurface.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
+#include "core/ChartMapping.h"
 #include "core/MaterialRecords.h"
 #include "core/NearestRow.h"
-#include "toolkit/Fonts.h"
+#include "support/WindowTestSupport.h"
 #include "toolkit/WindowRegistry.h"
+
+#include "common/WindowBench.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
-#include <benchmark/benchmark.h>
-
-#include <cmath>
+#include <chrono>
 
 using namespace esp;
+using namespace esp::bench;
 
 namespace {
 
-// 16 rows a decade from 0.001 to 1000 MeV, power-law columns.
-void fillSharedTable()
+// Main menu -> "Mass stopping power" -> Water picked, OK, settled.
+Form1& openForm1WithWater()
 {
-    MaterialTable table;
-    for (int r = 1; r <= TableRows; ++r) {
-        const double e = 0.001 * std::pow(10.0, (r - 1) / 16.0);
-        table.Energy[r] = e;
-        table.CollisionStp[r] = 10 / std::sqrt(e);
-        table.RadiativeStp[r] = 0.01 * (1 + e);
-        table.TotalStp[r] = table.CollisionStp[r] + table.RadiativeStp[r];
-        table.CsdaRange[r] = r > ShortRows ? 0.5 * std::pow(e, 1.5) : 0;
-    }
-    SharedMaterialRecords() = MaterialRecords(table, AirReference{});
+    EnterLibraryFolder();
+    Form6& menu = Window<Form6>();
+    ShowWindow(menu);
+    Click(menu.Command1);
+    Form1& form = Window<Form1>();
+    ClickFile(form.File2, QStringLiteral("Water.stc"));
+    Click(form.Command2);
+    SettleEvents();
+    return form;
 }
 
-void BM_NearestTableRow(benchmark::State& state)
+void sendPointerMove(ChartSurface& surface, float x, float y)
 {
-    fillSharedTable();
+    const QPointF local = surface.pixelOf(x, y) + QPointF(ChartSurface::BorderPixels, ChartSurface::BorderPixels);
+    QMouseEvent move(QEvent::MouseMove, local, surface.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&surface, &move);
+}
+
+// The pointer goes back and forth between the rows of 1 MeV and the next
+// energy on the stopping-power chart, as it does sliding along the curve: every
+// move changes the row, the list's line stays in view. With `timeRepaint` the time runs
+// until every window has repainted; without, only the move's handler is timed
+// and the repaint runs untimed before the next move, as between two real moves.
+void pointerMoves(benchmark::State& state, bool timeRepaint)
+{
+    Form1& form = openForm1WithWater();
+    ChartSurface& surface = *Window<Form2>().Picture1;
+    const float y = 7;
+    const MaterialTable& table = SharedMaterialRecords().table();
+    int row = 1;
+    while (row < TableRows && table.Energy[row] < 1.0)
+        ++row;
+    const float lowX = static_cast<float>(std::log(table.Energy[row]) + ChartLogOffset);
+    const float highX = static_cast<float>(std::log(table.Energy[row + 1]) + ChartLogOffset);
+    bool high = false;
+    int unchanged = 0;
+    for (auto _ : state) {
+        high = !high;
+        const int before = form.List1->currentRow();
+        const auto start = std::chrono::steady_clock::now();
+        sendPointerMove(surface, high ? highX : lowX, y);
+        if (timeRepaint)
+            SettleEvents();
+        const auto end = std::chrono::steady_clock::now();
+        if (!timeRepaint)
+            SettleEvents();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        unchanged += form.List1->currentRow() == before;
+    }
+    if (unchanged > 0 || form.Text3->text().isEmpty())
+        state.SkipWithError("a pointer move did not change the row");
+    FailOnMessages(state);
+    DestroyAllWindows();
+}
+
+void PointerMoveOverStoppingPowerChart(benchmark::State& state) { pointerMoves(state, false); }
+BENCHMARK(PointerMoveOverStoppingPowerChart)->Apply(WithMinMax)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+void PointerMoveOverStoppingPowerChartRepainted(benchmark::State& state) { pointerMoves(state, true); }
+BENCHMARK(PointerMoveOverStoppingPowerChartRepainted)
+    ->Apply(WithMinMax)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+
+void NearestTableRowSearch(benchmark::State& state)
+{
+    openForm1WithWater();
     const MaterialTable& table = SharedMaterialRecords().table();
     for (auto _ : state)
-        benchmark::DoNotOptimize(NearestTableRow(table.Energy, TableRows, 6.909, 13.7f));
+        benchmark::DoNotOptimize(NearestTableRow(table.Energy, TableRows, ChartLogOffset, 13.7f));
+    DestroyAllWindows();
 }
-BENCHMARK(BM_NearestTableRow);
+BENCHMARK(NearestTableRowSearch)->Apply(WithMinMax);
 
-void BM_PointerMoveOverStoppingPowerChart(benchmark::State& state)
+// Both unrestricted charts drawn again, as every OK of Form1 does.
+void RedrawUnrestrictedCharts(benchmark::State& state)
 {
-    fillSharedTable();
-    ChartSurface& surface = *Window<Form2>().Picture1;
-    const QPointF position(500, 200);  // near the right end: the longest search
+    openForm1WithWater();
+    Form2& charts = Window<Form2>();
     for (auto _ : state) {
-        QMouseEvent move(QEvent::MouseMove, position, surface.mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(&surface, &move);
+        DrawChart(*charts.Picture1, StoppingPowerChart(), SharedMaterialRecords().table());
+        DrawChart(*charts.Picture2, CsdaRangeChart(), SharedMaterialRecords().table());
     }
     DestroyAllWindows();
 }
-BENCHMARK(BM_PointerMoveOverStoppingPowerChart);
-
-void BM_RedrawUnrestrictedCharts(benchmark::State& state)
-{
-    fillSharedTable();
-    Form2& form = Window<Form2>();
-    for (auto _ : state) {
-        DrawChart(*form.Picture1, StoppingPowerChart(), SharedMaterialRecords().table());
-        DrawChart(*form.Picture2, CsdaRangeChart(), SharedMaterialRecords().table());
-    }
-    DestroyAllWindows();
-}
-BENCHMARK(BM_RedrawUnrestrictedCharts)->Unit(benchmark::kMillisecond);
+BENCHMARK(RedrawUnrestrictedCharts)->Apply(WithMinMax)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -3,6 +3,7 @@
 #include "Form3.h"
 #include "Navigation.h"
 
+#include "Form3.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QResource>
 
 namespace esp {
 
@@ -24,6 +26,27 @@ namespace {
 constexpr int BackgroundWidthTwips = 1128 * 15;
 constexpr int BackgroundHeightTwips = 636 * 15;
 
+// The picture is an uncompressed binary PPM in the program's resources; its
+// pixels are shown where they lie, with no decoding and no copy. A file in
+// another layout is read by Qt's image reader instead.
+QImage MenuPicture()
+{
+    const QResource resource(QStringLiteral(":/assets/MenuBackground.ppm"));
+    const QByteArray header = QByteArrayLiteral("P6\n1128 636\n255\n");
+    constexpr int Width = 1128;
+    constexpr int Height = 636;
+    constexpr qint64 LineBytes = 3 * Width;
+    const uchar* data = resource.data();
+    if (resource.compressionAlgorithm() == QResource::NoCompression && data
+        && resource.size() == header.size() + LineBytes * Height && QByteArrayView(data, header.size()) == header) {
+        const uchar* pixels = data + header.size();
+        const QImage shown(pixels, Width, Height, LineBytes, QImage::Format_RGB888);
+        // QImage reads lines on 4-byte boundaries only.
+        return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? shown : shown.copy();
+    }
+    return QImage::fromData(resource.uncompressedData(), "PPM");
+}
+
 QFont BannerFont()
 {
     QFont font = DesignFont(TimesNewRoman, 48);
@@ -33,7 +56,7 @@ QFont BannerFont()
 
 }  // namespace
 
-Form6::Form6() : background_(QStringLiteral(":/assets/MenuBackground.jpg"))
+Form6::Form6() : background_(MenuPicture())
 {
     MakeFixedWindow(*this, ApplicationTitle(), 14100, 8415);
     CentreOnScreen(*this);
@@ -74,7 +97,7 @@ void Form6::AddButtons()
 void Form6::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(TwipsRect(0, 0, BackgroundWidthTwips, BackgroundHeightTwips), background_);
+    painter.drawImage(TwipsRect(0, 0, BackgroundWidthTwips, BackgroundHeightTwips), background_);
 }
 
 void Form6::closeEvent(QCloseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 // Form6: the main menu, the program's first window and its home.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -34,7 +34,7 @@ private:
     void AddBanner();
     void AddButtons();
 
-    QPixmap background_;
+    QImage background_;
 };
 
 }  // namespace esp

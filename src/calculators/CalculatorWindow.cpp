@@ -4,8 +4,10 @@
 #include "core/NumberFormat.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
+#include "toolkit/Twips.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -16,7 +18,25 @@
 
 namespace esp {
 
-CalculatorWindow::CalculatorWindow(const Folders& folders) : folders_(folders) {}
+CalculatorWindow::CalculatorWindow(const Folders& folders)
+    : headingFont(DesignFont(TimesNewRoman, 14.25)), captionFont(DesignFont(TimesNewRoman, 12)),
+      valueFont(DesignFont(MsGothic, 11.25)), folders_(folders)
+{}
+
+void CalculatorWindow::setDesignSize(int widthTwips, int heightTwips)
+{
+    setFixedSize(TwipsSize(widthTwips, heightTwips));
+    move(TwipsToPixels(150), TwipsToPixels(435));
+}
+
+void CalculatorWindow::startEmpty(std::initializer_list<QLineEdit*> boxes)
+{
+    SharedMaterialRecords().clearPick();
+    for (QLineEdit* box : boxes)
+        box->clear();
+    refreshFileLists();
+    List1->clear();
+}
 
 void CalculatorWindow::createSharedControls()
 {
@@ -28,6 +48,10 @@ void CalculatorWindow::createSharedControls()
             [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
     List1 = AddControl<QListWidget>(*this, "List1");
+    // The lines share one layout, so one line's size serves them all: the list
+    // then measures no text when it lays out, scrolls or moves its current row,
+    // which the chart readout does on every pointer move.
+    List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
 
     Text3 = AddControl<QLineEdit>(*this, "Text3");

@@ -6,6 +6,7 @@
 
 #include "core/MaterialTable.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <cstdint>
@@ -63,6 +64,19 @@ protected:
     // Creates the controls shared by both windows and connects them; each
     // window then places them.
     void createSharedControls();
+
+    // The fixed client area of the design, at the left of the screen so that
+    // the chart window fits beside it.
+    void setDesignSize(int widthTwips, int heightTwips);
+
+    // The state a new window starts in: nothing picked, the given boxes and
+    // the table list empty, the file lists read.
+    void startEmpty(std::initializer_list<QLineEdit*> boxes);
+
+    // The design fonts both windows use.
+    const QFont headingFont;  // headings, Exit and the equal-interval button
+    const QFont captionFont;  // captions and units beside the value boxes
+    const QFont valueFont;    // the value boxes
 
     // fileName as the file system spells it.
     virtual void pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound) = 0;

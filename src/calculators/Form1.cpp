@@ -56,23 +56,17 @@ Form1::Form1() : CalculatorWindow({ElementFolder, CompoundFolder, QStringLiteral
     layOut();
 
     // Load.
-    SharedMaterialRecords().clearPick();
-    for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8})
-        box->clear();
+    startEmpty({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8});
     for (QWidget* control : std::initializer_list<QWidget*>{Text3, Text4, Text5, Text7, Text8, Command5})
         control->setEnabled(false);
-    refreshFileLists();
-    List1->clear();
 }
 
 void Form1::layOut()
 {
-    setFixedSize(TwipsSize(10800, 8640));
-    // At the left of the screen, so that its chart window fits beside it.
-    move(TwipsToPixels(150), TwipsToPixels(435));
-    const QFont heading = DesignFont(TimesNewRoman, 14.25);
-    const QFont caption = DesignFont(TimesNewRoman, 12);
-    const QFont values = DesignFont(MsGothic, 11.25);
+    setDesignSize(10800, 8640);
+    const QFont& heading = headingFont;
+    const QFont& caption = captionFont;
+    const QFont& values = valueFont;
     const QFont lists = DesignFont(MsPGothic, 9.75);
 
     PlaceControls({

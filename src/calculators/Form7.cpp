@@ -60,22 +60,16 @@ Form7::Form7()
     layOut();
 
     // Creation.
-    SharedMaterialRecords().clearPick();
-    for (QLineEdit* box : {Text1, Text3, Text7, Text8})
-        box->clear();
-    refreshFileLists();
-    List1->clear();
+    startEmpty({Text1, Text3, Text7, Text8});
     showAirCutoff();
 }
 
 void Form7::layOut()
 {
-    setFixedSize(TwipsSize(9525, 11160));
-    // At the left of the screen, so that its chart window fits beside it.
-    move(TwipsToPixels(150), TwipsToPixels(435));
-    const QFont heading = DesignFont(TimesNewRoman, 14.25);
-    const QFont caption = DesignFont(TimesNewRoman, 12);
-    const QFont values = DesignFont(MsGothic, 11.25);
+    setDesignSize(9525, 11160);
+    const QFont& heading = headingFont;
+    const QFont& caption = captionFont;
+    const QFont& values = valueFont;
 
     PlaceControls({
         {File1, {240, 480, 1575, 8190}, font()},

@@ -1,6 +1,7 @@
 #include "ChartDescription.h"
 
 #include "ChartSurface.h"
+#include "core/ChartMapping.h"
 
 #include "core/ChartMapping.h"
 
@@ -64,6 +65,7 @@ void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<Labe
 void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table)
 {
     surface.clear();
+    const ChartSurface::Drawing drawing(surface);
     drawGrid(surface, chart.grid);
     if (chart.textsBeforeCurves)
         drawTexts(surface, chart.texts);

@@ -92,6 +92,7 @@ void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1)
 
 void DrawNoteBox(ChartSurface& surface, float right, float bottom, const QString& text, double size)
 {
+    const ChartSurface::Drawing drawing(surface);
     surface.setFontSize(size);
     const QSizeF extent = surface.textSize(text);
     // A quarter of the line's height above and below the text, half of it at the sides.

@@ -4,9 +4,13 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <qdrawutil.h>
+
+#include <cmath>
+#include <optional>
 
 namespace esp {
 
@@ -15,17 +19,60 @@ namespace {
 constexpr double MetresPerInch = 0.0254;
 
 // The colours of a classic sunken 3-D border, independent of the widget style.
-QPalette sunkenBorderPalette()
+const QPalette& sunkenBorderPalette()
 {
-    QPalette palette;
-    palette.setColor(QPalette::Dark, Grey);
-    palette.setColor(QPalette::Light, White);
-    palette.setColor(QPalette::Shadow, Black);
-    palette.setColor(QPalette::Midlight, ButtonFace);
+    static const QPalette palette = [] {
+        QPalette colours;
+        colours.setColor(QPalette::Dark, Grey);
+        colours.setColor(QPalette::Light, White);
+        colours.setColor(QPalette::Shadow, Black);
+        colours.setColor(QPalette::Midlight, ButtonFace);
+        return colours;
+    }();
     return palette;
 }
 
 }  // namespace
+
+// The painter of the open Drawing, or one of its own that ends with the
+// primitive and asks for a repaint.
+class ChartSurface::Painter {
+public:
+    explicit Painter(ChartSurface& surface) : surface_(surface)
+    {
+        if (!surface.drawing_)
+            own_.emplace(&surface.image_);
+    }
+    ~Painter()
+    {
+        if (own_) {
+            own_->end();
+            surface_.update();
+        }
+    }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    QPainter* operator->() { return own_ ? &*own_ : surface_.drawing_.get(); }
+
+private:
+    ChartSurface& surface_;
+    std::optional<QPainter> own_;
+};
+
+ChartSurface::Drawing::Drawing(ChartSurface& surface) : surface_(surface)
+{
+    if (!surface.drawing_)
+        surface.drawing_ = std::make_unique<QPainter>(&surface.image_);
+}
+
+ChartSurface::Drawing::~Drawing()
+{
+    if (!surface_.drawing_)
+        return;
+    surface_.drawing_.reset();
+    surface_.update();
+}
 
 ChartSurface::ChartSurface(QWidget* parent, const QRect& outer, const ChartWindow& window, const QFont& designFont)
     : QWidget(parent), window_(window), font_(designFont)
@@ -59,6 +106,8 @@ QPointF ChartSurface::pixelOf(float x, float y) const
             (static_cast<double>(window_.top) - y) / unitsPerPixelY()};
 }
 
+QRect ChartSurface::interiorRect() const { return {QPoint(BorderPixels, BorderPixels), image_.size()}; }
+
 QRectF ChartSurface::pixelRect(float x0, float y0, float x1, float y1) const
 {
     return QRectF(pixelOf(x0, y0), pixelOf(x1, y1)).normalized();
@@ -74,6 +123,7 @@ QPen ChartSurface::pen(const QColor& colour) const
 
 void ChartSurface::clear()
 {
+    Q_ASSERT(!drawing_);  // the image is filled directly, not through a painter
     image_.fill(ChartColour::Navy);
     currentX_ = 0;
     currentY_ = 0;
@@ -92,55 +142,50 @@ void ChartSurface::moveTo(float x, float y)
 
 void ChartSurface::drawPoint(float x, float y)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(ChartColour::White));
-    painter.drawPoint(pixelOf(x, y));
+    Painter painter(*this);
+    painter->setPen(pen(ChartColour::White));
+    painter->drawPoint(pixelOf(x, y));
     moveTo(x, y);
-    update();
 }
 
 void ChartSurface::drawLine(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(colour));
-    painter.drawLine(pixelOf(x0, y0), pixelOf(x1, y1));
+    Painter painter(*this);
+    painter->setPen(pen(colour));
+    painter->drawLine(pixelOf(x0, y0), pixelOf(x1, y1));
     moveTo(x1, y1);
-    update();
 }
 
 void ChartSurface::drawLineTo(float x, float y, const QColor& colour) { drawLine(currentX_, currentY_, x, y, colour); }
 
 void ChartSurface::fillRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.fillRect(pixelRect(x0, y0, x1, y1), colour);
-    update();
+    Painter painter(*this);
+    painter->fillRect(pixelRect(x0, y0, x1, y1), colour);
 }
 
 void ChartSurface::drawRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    QPainter painter(&image_);
-    painter.setPen(pen(colour));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(pixelRect(x0, y0, x1, y1));
-    update();
+    Painter painter(*this);
+    painter->setPen(pen(colour));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(pixelRect(x0, y0, x1, y1));
 }
 
 void ChartSurface::drawText(const QString& text, TextEnd end)
 {
-    QPainter painter(&image_);
-    painter.setFont(font_);
-    painter.setPen(ChartColour::White);
+    Painter painter(*this);
+    painter->setFont(font_);
+    painter->setPen(ChartColour::White);
     const QFontMetricsF metrics(font_, &image_);
     const QPointF topLeft = pixelOf(currentX_, currentY_);
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    painter->drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
     if (end == TextEnd::Continue) {
         currentX_ = static_cast<float>(currentX_ + metrics.horizontalAdvance(text) * unitsPerPixelX());
     } else {
         currentX_ = window_.left;
         currentY_ = static_cast<float>(currentY_ - metrics.height() * unitsPerPixelY());
     }
-    update();
 }
 
 void ChartSurface::drawTextAt(float x, float y, const QString& text, TextEnd end)
@@ -167,6 +212,26 @@ void ChartSurface::hideMarkers()
         marker->hide();
 }
 
+QRect ChartSurface::markerArea(float x1, float y1, float x2, float y2) const
+{
+    const QRectF line = QRectF(pixelOf(x1, y1), pixelOf(x2, y2)).normalized();
+    if (!std::isfinite(line.left()) || !std::isfinite(line.top()) || !std::isfinite(line.right())
+        || !std::isfinite(line.bottom()))
+        return interiorRect();
+    // A one-pixel line covers the pixels its ends round to: two pixels of
+    // margin hold them on every side. Cut to the image before rounding, so that
+    // a line far outside the chart makes no huge rectangle.
+    const QRectF area = line.adjusted(-2, -2, 2, 2) & QRectF(QPointF(0, 0), QSizeF(image_.size()));
+    return area.isEmpty() ? QRect() : area.toAlignedRect().translated(BorderPixels, BorderPixels);
+}
+
+void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
+{
+    const QRect area = markerArea(x1, y1, x2, y2);
+    if (!area.isEmpty())
+        update(area);
+}
+
 QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture)
 {
     auto* panel = new QLabel(this);
@@ -177,19 +242,42 @@ QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap
     return panel;
 }
 
-void ChartSurface::paintEvent(QPaintEvent*)
+void ChartSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
-    const QRect interior(QPoint(BorderPixels, BorderPixels), image_.size());
-    painter.drawImage(interior.topLeft(), image_);
-    painter.setClipRect(interior);
-    painter.translate(interior.topLeft());
+    const QRect interior = interiorRect();
+    // Marker moves repaint strips of the interior only; the border is drawn
+    // when the window shows or uncovers it.
+    if (!interior.contains(event->rect()))
+        qDrawWinPanel(&painter, rect(), sunkenBorderPalette(), true);
+    struct VisibleMarker {
+        QPen pen;
+        QPointF from;
+        QPointF to;
+        QRect area;
+    };
+    std::vector<VisibleMarker> visible;
     for (const std::unique_ptr<MarkerLine>& marker : markers_) {
         if (!marker->isVisible())
             continue;
-        painter.setPen(QPen(marker->colour(), 1));
-        painter.drawLine(pixelOf(marker->X1(), marker->Y1()), pixelOf(marker->X2(), marker->Y2()));
+        const QPointF from = pixelOf(marker->X1(), marker->Y1()) + interior.topLeft();
+        const QPointF to = pixelOf(marker->X2(), marker->Y2()) + interior.topLeft();
+        visible.push_back(
+            {QPen(marker->colour(), 1), from, to, markerArea(marker->X1(), marker->Y1(), marker->X2(), marker->Y2())});
+    }
+    // Each rectangle of the repainted region on its own: under a rectangular
+    // clip the image is copied line by line, where a clip of several
+    // rectangles would blend it span by span. A marker is drawn where it can
+    // reach the rectangle.
+    for (const QRect& part : event->region() & interior) {
+        painter.setClipRect(part);
+        painter.drawImage(part, image_, part.translated(-interior.topLeft()));
+        for (const VisibleMarker& marker : visible) {
+            if (!marker.area.intersects(part))
+                continue;
+            painter.setPen(marker.pen);
+            painter.drawLine(marker.from, marker.to);
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 //
 // Everything drawn goes into the image, which paintEvent only shows: a window
 // that is covered and uncovered, or a marker that moves, never redraws the
-// chart. Drawing is clipped by the edge of the surface alone.
+// chart. Drawing is clipped by the edge of the surface alone. A marker that
+// moves repaints only the pixels it leaves and enters.
 
 #include "toolkit/Palette.h"
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 
 namespace esp {
 
@@ -45,6 +47,8 @@ public:
     QPointF pixelOf(float x, float y) const;
 
     // Drawing primitives, all in chart units, all into the retained image.
+    // Each opens a painter on the image and asks for a repaint, unless a
+    // Drawing is open: then they share its painter and one repaint.
     enum class TextEnd { Continue, EndLine };
     void clear();
     void setFontSize(double points);
@@ -63,10 +67,25 @@ public:
     float currentX() const { return currentX_; }
     float currentY() const { return currentY_; }
 
+    // Opens one painter for every primitive until it ends, as a whole chart
+    // drawn at once needs; the image is complete only then.
+    class Drawing {
+    public:
+        explicit Drawing(ChartSurface& surface);
+        ~Drawing();
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        ChartSurface& surface_;
+    };
+
     // Overlays: the surface owns them; clearing leaves them as they are.
     MarkerLine* addMarker(const QColor& colour, float x1, float y1, float x2, float y2);
     const std::vector<std::unique_ptr<MarkerLine>>& markers() const { return markers_; }
     void hideMarkers();
+    // Repaints the pixels a marker line between these chart points covers.
+    void updateMarkerArea(float x1, float y1, float x2, float y2);
     // A picture shown at a pixel position of the interior, above the image.
     QLabel* addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture);
 
@@ -79,6 +98,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    class Painter;
+
+    QRect interiorRect() const;
+    // The widget pixels a marker line between these chart points can cover.
+    QRect markerArea(float x1, float y1, float x2, float y2) const;
     QRectF pixelRect(float x0, float y0, float x1, float y1) const;
     QPen pen(const QColor& colour) const;
     double unitsPerPixelX() const;
@@ -87,6 +111,7 @@ private:
     ChartWindow window_;
     QImage image_;
     QFont font_;
+    std::unique_ptr<QPainter> drawing_;  // while a Drawing is open
     int drawWidth_ = 1;
     float currentX_ = 0;
     float currentY_ = 0;

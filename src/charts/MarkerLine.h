@@ -1,7 +1,7 @@
 #pragma once
 // A movable 1-pixel overlay line on a chart surface, in chart units. Moving,
-// showing or hiding it repaints the surface from its retained image; the chart
-// itself is never redrawn for it.
+// showing or hiding it repaints the pixels it leaves and enters from the
+// surface's retained image; the chart itself is never redrawn for it.
 
 #include <QColor>
 
@@ -29,7 +29,8 @@ public:
     void hide() { setVisible(false); }
 
 private:
-    void changed();
+    void moveTo(float x1, float y1, float x2, float y2);
+    void updateArea();
 
     ChartSurface& surface_;
     QColor colour_;

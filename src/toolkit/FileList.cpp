@@ -1,14 +1,109 @@
 #include "FileList.h"
 
-#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace esp {
 
-FileList::FileList(const QString& pattern, Qt::CaseSensitivity patternCase, QWidget* parent)
-    : QListWidget(parent), pattern_(pattern), patternCase_(patternCase)
+// The size of a line of the list, without laying out its text where that
+// cannot change what the list shows.
+//
+// A line narrower than the list's viewport is drawn as wide as the viewport,
+// so its own width matters only when it could be wider: then it is measured
+// as the standard delegate measures it. The others get the standard height,
+// which every line of plain Latin-1 text in the list's font shares, and a
+// width from the sum of their characters' advances, well below the viewport.
+// Lines whose characters the font lacks, or beyond Latin-1, are measured.
+class FileNameDelegate : public QStyledItemDelegate {
+public:
+    FileNameDelegate(FileList& list) : QStyledItemDelegate(&list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const std::optional<double> estimate = estimatedWidth(text);
+        // The viewport as narrow as a vertical scroll bar can make it, less
+        // the margins the standard delegate adds to the text; kerning and
+        // rounding move a measured width by far less than the further margin.
+        const QStyle* style = list_.style();
+        const int textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list_) + 1);
+        const int narrowLimit = list_.viewport()->width() - 2 * list_.spacing()
+                                - style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list_) - textMargins;
+        if (!estimate || *estimate * 1.03 + 4 >= narrowLimit)
+            return QStyledItemDelegate::sizeHint(option, index);
+        if (!lineHeight_)
+            lineHeight_ = QStyledItemDelegate::sizeHint(option, index).height();
+        return {static_cast<int>(*estimate) + textMargins, *lineHeight_};
+    }
+
+    void fontOrStyleChanged()
+    {
+        lineHeight_.reset();
+        advances_.reset();
+    }
+
+private:
+    // Empty when a character is outside Latin-1 or missing from the font.
+    std::optional<double> estimatedWidth(const QString& text) const
+    {
+        if (!advances_) {
+            const QFontMetricsF metrics(list_.font());
+            advances_.emplace();
+            for (char16_t c = 0; c < 256; ++c)
+                (*advances_)[c] = metrics.inFont(QChar(c)) ? metrics.horizontalAdvance(QChar(c)) : -1;
+        }
+        double width = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= 256 || (*advances_)[c.unicode()] < 0)
+                return std::nullopt;
+            width += (*advances_)[c.unicode()];
+        }
+        return width;
+    }
+
+    FileList& list_;
+    mutable std::optional<int> lineHeight_;
+    mutable std::optional<std::array<double, 256>> advances_;
+};
+
+namespace {
+
+// "*.stp": a star and an end without wildcard characters.
+QString plainSuffix(const QString& pattern)
 {
+    if (!pattern.startsWith(QLatin1Char('*')))
+        return {};
+    const QString suffix = pattern.mid(1);
+    for (const QChar c : suffix)
+        if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('[') || c == QLatin1Char('\\'))
+            return {};
+    return suffix;
+}
+
+}  // namespace
+
+FileList::FileList(const QString& pattern, Qt::CaseSensitivity patternCase, QWidget* parent)
+    : QListWidget(parent), pattern_(pattern), patternCase_(patternCase), suffix_(plainSuffix(pattern)),
+      wildcard_(QRegularExpression::wildcardToRegularExpression(pattern),
+                patternCase == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                   : QRegularExpression::NoPatternOption),
+      delegate_(new FileNameDelegate(*this))
+{
+    if (std::all_of(suffix_.begin(), suffix_.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        suffixBytes_ = suffix_.toLatin1();
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(delegate_);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit picked(item->text()); });
 }
 
@@ -18,14 +113,95 @@ void FileList::setFolder(const QString& folder)
     refresh();
 }
 
+bool FileList::matchesBytes(QByteArrayView name) const
+{
+    // Only a plain ASCII end can be compared before decoding.
+    if (suffixBytes_.isEmpty())
+        return true;
+    if (name.size() <= suffixBytes_.size())
+        return false;
+    const QByteArrayView end = name.last(suffixBytes_.size());
+    return patternCase_ == Qt::CaseSensitive ? end == suffixBytes_
+                                             : end.compare(suffixBytes_, Qt::CaseInsensitive) == 0;
+}
+
+bool FileList::matches(const QString& name) const
+{
+    if (!suffix_.isEmpty())
+        return name.size() > suffix_.size() && name.endsWith(suffix_, patternCase_);
+    const QRegularExpression wildcard(QRegularExpression::wildcardToRegularExpression(pattern_),
+                                      patternCase_ == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                                          : QRegularExpression::NoPatternOption);
+    return wildcard.match(name).hasMatch();
+}
+
+namespace {
+
+// Whether a folder entry is a file, or a link to one: the entry's own type
+// answers for most, a stat only for links and for entries of unknown type.
+bool isFileEntry(DIR* folder, const dirent& entry)
+{
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat status;
+    return fstatat(dirfd(folder), entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 void FileList::refresh()
 {
+    // Files, and links to files, whose names decode; not hidden ones (a
+    // leading dot); sorted by name ignoring case.
+    struct Entry {
+        QString key;  // the name in lower case
+        QString name;
+    };
+    std::vector<Entry> entries;
+    if (DIR* folder = opendir(QFile::encodeName(folder_).constData())) {
+        while (const dirent* entry = readdir(folder)) {
+            const QByteArrayView bytes(entry->d_name);
+            if (bytes.startsWith('.') || !matchesBytes(bytes))
+                continue;
+            // A name that does not decode could not be opened under the name shown.
+            if (!bytes.isValidUtf8())
+                continue;
+            QString name = QString::fromUtf8(bytes);
+            if (!matches(name) || !isFileEntry(folder, *entry))
+                continue;
+            QString key = name.toLower();
+            entries.push_back({std::move(key), std::move(name)});
+        }
+        closedir(folder);
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        const int byKey = a.key.compare(b.key);
+        return byKey != 0 ? byKey < 0 : a.name < b.name;
+    });
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(entries.size()));
+    for (Entry& entry : entries)
+        names.append(std::move(entry.name));
+    if (showsLines(names)) {
+        // The same files: the lines stay, the view forgets the pick and its
+        // state as the refill would make it.
+        reset();
+        return;
+    }
     clear();
-    QDir::Filters filters = QDir::Files | QDir::Readable;
-    if (patternCase_ == Qt::CaseSensitive)
-        filters |= QDir::CaseSensitive;
-    const QDir dir(folder_, pattern_, QDir::Name | QDir::IgnoreCase, filters);
-    addItems(dir.entryList());
+    addItems(names);
+}
+
+bool FileList::showsLines(const QStringList& names) const
+{
+    if (count() != names.size())
+        return false;
+    for (int row = 0; row < count(); ++row)
+        if (item(row)->text() != names[row])
+            return false;
+    return true;
 }
 
 void FileList::keyPressEvent(QKeyEvent* event)
@@ -34,6 +210,13 @@ void FileList::keyPressEvent(QKeyEvent* event)
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentItem())
         emit picked(currentItem()->text());
+}
+
+void FileList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        delegate_->fontOrStyleChanged();
+    QListWidget::changeEvent(event);
 }
 
 }  // namespace esp

@@ -1,11 +1,18 @@
 #pragma once
-// A list of the readable files of one folder whose names match a pattern, read
-// again from disk on demand. Clicking a file, or moving to it with the keys,
-// picks it.
+// A list of the files of one folder whose names match a pattern, read again
+// from disk on demand. Clicking a file, or moving to it with the keys, picks it.
+//
+// Filling the list costs no system call per file: the folder's entries carry
+// their type, and only links (and entries of unknown type) are looked up to
+// see whether they lead to a file. A file that cannot be read is listed, and
+// its loader says so when it is picked.
 
 #include <QListWidget>
+#include <QRegularExpression>
 
 namespace esp {
+
+class FileNameDelegate;
 
 class FileList : public QListWidget {
     Q_OBJECT
@@ -26,11 +33,20 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    bool matchesBytes(QByteArrayView name) const;
+    bool matches(const QString& name) const;
+    bool showsLines(const QStringList& names) const;
+
     QString pattern_;
     Qt::CaseSensitivity patternCase_;
+    QString suffix_;               // the pattern's end when it is "*" and a plain end such as ".stp"
+    QByteArray suffixBytes_;       // that end, when it is ASCII
+    QRegularExpression wildcard_;  // the pattern, when it is not
     QString folder_;
+    FileNameDelegate* delegate_;
 };
 
 }  // namespace esp

@@ -8,9 +8,11 @@
 #include "toolkit/Fonts.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace esp;
@@ -106,6 +108,38 @@ private slots:
         QVERIFY(CountNear(image, {secondStart + 4, 30}, ChartColour::White, 4) > 0);
     }
 
+    // A chart is drawn through one painter; the primitives must leave the same
+    // pixels as when each opens its own, whatever the one before it set.
+    void primitivesDrawTheSameInOneDrawingAsAlone()
+    {
+        const auto drawAll = [](ChartSurface& surface) {
+            surface.setDrawWidth(1);
+            surface.drawLine(0, 1, 10, 1, ChartColour::Grey);
+            surface.drawRect(1, 9, 9, 6, ChartColour::White);
+            surface.drawLine(2, 2, 8, 8, ChartColour::Red);
+            surface.fillRect(3, 8, 7, 7, ChartColour::Navy);
+            surface.setDrawWidth(2);
+            surface.drawPoint(1, 2);
+            surface.drawLineTo(4, 5, ChartColour::Yellow);
+            surface.drawLineTo(9, 3, ChartColour::Yellow);
+            surface.setFontSize(16);
+            surface.drawTextAt(1, 5, QStringLiteral("10"), ChartSurface::TextEnd::Continue);
+            surface.setFontSize(8);
+            surface.drawText(QStringLiteral("-3"), ChartSurface::TextEnd::EndLine);
+            surface.drawRect(0.5f, 4.5f, 9.5f, 0.5f, ChartColour::White);
+            surface.drawLine(5, 0, 5, 10, ChartColour::Cyan);
+        };
+        auto alone = squareSurface();
+        drawAll(*alone);
+        auto together = squareSurface();
+        {
+            const ChartSurface::Drawing drawing(*together);
+            drawAll(*together);
+        }
+        QCOMPARE(together->image(), alone->image());
+        QCOMPARE(together->currentY(), alone->currentY());
+    }
+
     void clearingEmptiesTheImageButKeepsTheOverlays()
     {
         auto surface = squareSurface();
@@ -142,6 +176,47 @@ private slots:
         surface->hideMarkers();
         QVERIFY(!marker->isVisible());
         QCOMPARE(interiorOf(*surface).pixelColor(75, 20), ChartColour::Navy);
+    }
+
+    // A moved, shown or hidden marker repaints only the strips it leaves and
+    // enters; what reaches the screen must be what a repaint of the whole
+    // surface shows.
+    void markerChangesRepaintTheScreenAsAWholeRepaintWould()
+    {
+        auto surface = squareSurface();
+        surface->setDrawWidth(1);
+        for (float v = 0.5f; v < 10; v += 1.5f) {
+            surface->drawLine(v, 0, v, 10, ChartColour::Grey);
+            surface->drawLine(0, v, 10, v, ChartColour::Grey);
+        }
+        surface->drawTextAt(1, 9, QStringLiteral("MM"), ChartSurface::TextEnd::EndLine);
+        MarkerLine* vertical = surface->addMarker(ChartColour::Cyan, 3, 0, 3, 10);
+        MarkerLine* horizontal = surface->addMarker(ChartColour::Yellow, 0, 4, 10, 4);
+        surface->show();
+        QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+        const auto onScreen = [&] {
+            QCoreApplication::processEvents();
+            return surface->screen()->grabWindow(surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto wholeRepaint = [&] { return surface->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+        const struct {
+            const char* change;
+            std::function<void()> apply;
+        } changes[] = {
+            {"both shown", [&] { vertical->show(), horizontal->show(); }},
+            {"vertical moved", [&] { vertical->moveToX(7.25f); }},
+            {"horizontal moved", [&] { horizontal->moveToY(8.1f); }},
+            {"vertical to the left edge", [&] { vertical->moveToX(0); }},
+            {"horizontal far outside", [&] { horizontal->moveToY(-50); }},
+            {"horizontal back near the bottom", [&] { horizontal->moveToY(0.05f); }},
+            {"vertical hidden", [&] { vertical->hide(); }},
+            {"all hidden", [&] { surface->hideMarkers(); }},
+        };
+        for (const auto& change : changes) {
+            change.apply();
+            QVERIFY2(onScreen() == wholeRepaint(), change.change);
+        }
     }
 
     void theBorderIsTwoSunkenPixels()

@@ -1,0 +1,141 @@
+// The file list: which entries of a folder it shows and in what order, what a
+// refresh keeps and forgets, and line sizes that match the standard list's.
+
+#include "toolkit/FileList.h"
+#include "toolkit/Fonts.h"
+
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace esp;
+
+namespace {
+
+QStringList LinesOf(const QListWidget& list)
+{
+    QStringList lines;
+    for (int row = 0; row < list.count(); ++row)
+        lines.append(list.item(row)->text());
+    return lines;
+}
+
+bool WriteFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+}  // namespace
+
+class FileListTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    QString path(const QString& name) const { return folder_->filePath(name); }
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void init()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void showsFilesAndLinksToFilesSortedIgnoringCase_data()
+    {
+        QTest::addColumn<int>("patternCase");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ignoring case") << int(Qt::CaseInsensitive)
+                                       << QStringList{"A.STP", "b.stp", "c.Stp", "link.stp"};
+        QTest::newRow("matching case") << int(Qt::CaseSensitive) << QStringList{"b.stp", "link.stp"};
+    }
+    void showsFilesAndLinksToFilesSortedIgnoringCase()
+    {
+        QFETCH(int, patternCase);
+        QFETCH(QStringList, expected);
+        for (const char* name : {"b.stp", "A.STP", "c.Stp", "b.stp.bak", ".hidden.stp", "notes.txt"})
+            QVERIFY(WriteFile(path(QString::fromLatin1(name))));
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("folder.stp")));
+        QVERIFY(QFile::link(path(QStringLiteral("b.stp")), path(QStringLiteral("link.stp"))));
+        QVERIFY(QFile::link(path(QStringLiteral("folder.stp")), path(QStringLiteral("folderlink.stp"))));
+        QVERIFY(QFile::link(path(QStringLiteral("missing.stp")), path(QStringLiteral("broken.stp"))));
+
+        FileList list(QStringLiteral("*.stp"), Qt::CaseSensitivity(patternCase), nullptr);
+        list.setFolder(folder_->path());
+        QCOMPARE(LinesOf(list), expected);
+    }
+
+    void aFolderThatCannotBeReadShowsNothing()
+    {
+        FileList list(QStringLiteral("*.stp"), Qt::CaseInsensitive, nullptr);
+        list.setFolder(path(QStringLiteral("absent")));
+        QCOMPARE(list.count(), 0);
+    }
+
+    void refreshForgetsThePickAndFollowsTheFolder()
+    {
+        for (const char* name : {"a.stp", "b.stp", "c.stp"})
+            QVERIFY(WriteFile(path(QString::fromLatin1(name))));
+        FileList list(QStringLiteral("*.stp"), Qt::CaseInsensitive, nullptr);
+        list.setFolder(folder_->path());
+        list.setCurrentRow(1);
+        QVERIFY(!list.selectedItems().isEmpty());
+
+        list.refresh();  // the same files
+        QCOMPARE(LinesOf(list), (QStringList{"a.stp", "b.stp", "c.stp"}));
+        QCOMPARE(list.currentRow(), -1);
+        QVERIFY(list.selectedItems().isEmpty());
+
+        QVERIFY(WriteFile(path(QStringLiteral("ab.stp"))));
+        QVERIFY(QFile::remove(path(QStringLiteral("c.stp"))));
+        list.refresh();
+        QCOMPARE(LinesOf(list), (QStringList{"a.stp", "ab.stp", "b.stp"}));
+    }
+
+    // The list measures only lines that could be wider than its viewport;
+    // every line must still lie where the standard list puts it, and the
+    // horizontal scroll range must be the same.
+    void linesLieWhereTheStandardListPutsThem()
+    {
+        QStringList names{QStringLiteral("Al.stp"),
+                          QStringLiteral("Water.stp"),
+                          QStringLiteral("A-150 tissue-equivalent plastic, a rather long name.stp"),
+                          QStringLiteral("Polymethyl methacrylate (Lucite, Perspex).stp"),
+                          QStringLiteral("\u00c9l\u00e9ment \u00e0 accents.stp"),
+                          QStringLiteral("\u6c34.stp")};
+        for (int i = 0; i < 40; ++i)
+            names.append(QStringLiteral("Extra %1.stp").arg(i, 3, 10, QLatin1Char('0')));
+        for (const QString& name : names)
+            QVERIFY(WriteFile(path(name)));
+
+        QWidget window;
+        window.resize(400, 300);
+        FileList list(QStringLiteral("*.stp"), Qt::CaseInsensitive, &window);
+        QListWidget standard(&window);
+        for (QListWidget* each : {static_cast<QListWidget*>(&list), &standard}) {
+            each->setFont(DesignFont(MsPGothic, 9.75));
+            each->setGeometry(0, 0, 180, 250);
+        }
+        standard.move(200, 0);
+        list.setFolder(folder_->path());
+        standard.addItems(LinesOf(list));
+        QCOMPARE(list.count(), names.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        QVERIFY(list.horizontalScrollBar()->maximum() > 0);  // some lines are wider than the list
+        QCOMPARE(list.horizontalScrollBar()->maximum(), standard.horizontalScrollBar()->maximum());
+        for (int row = 0; row < list.count(); ++row)
+            QCOMPARE(list.visualItemRect(list.item(row)), standard.visualItemRect(standard.item(row)));
+    }
+};
+
+QTEST_MAIN(FileListTest)
+#include "FileListTest.moc"
