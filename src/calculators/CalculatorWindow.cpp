@@ -7,6 +7,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -161,6 +162,7 @@ void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> boxes)
 {
     List1->clear();
+    Origin->clearSource();
     for (QLineEdit* box : boxes)
         box->clear();
     refreshFileLists();

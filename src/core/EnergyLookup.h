@@ -37,4 +37,12 @@ struct RestrictedLookupResult {
 
 RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double E);
 
+// The energy at which LookupEnergy gives the csda range `range` (g/cm2): the
+// log-log line of the bracket inverted. Ranges exist from row ShortRows + 1
+// on, so the answer lies between that row's energy and the last row's. The
+// bracket is the first pair of rows whose ranges enclose the one sought. Empty
+// when the range is not positive or lies below the first range or above the
+// last.
+std::optional<double> LookupCsdaRangeEnergy(const MaterialTable& table, double range);
+
 }  // namespace esp

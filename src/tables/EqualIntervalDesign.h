@@ -26,6 +26,7 @@ struct EqualIntervalDesign {
     QList<LabelDesign> labels;
     QStringList listColumns;                                   // the header of List1's lines when they are copied
     QRect drive, folder, files, fileName, save, cancel, list;  // Drive1, Dir1, File1, Text2, Command1, Command2, List1
+    QRect origin;  // the line that names the file, data set and cut-off the table is built from
 };
 
 // The labels both windows have at the same place: the energy range and the
