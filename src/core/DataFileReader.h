@@ -31,7 +31,9 @@ public:
 
     explicit DataFileReader(std::string content) : text_(std::move(content)) {}
 
-    // Reads the whole file in one pass and closes it again.
+    // Reads the whole file in one pass and closes it again. Only a file (or a
+    // link to one) is read: a folder, a pipe or a device is refused without
+    // waiting on it.
     static DataFileReader open(const std::filesystem::path& path);
 
     std::string readLine();

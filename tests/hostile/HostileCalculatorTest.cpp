@@ -4,6 +4,7 @@
 
 #include "TableInvariants.h"
 
+#include "app/Form6.h"
 #include "app/Navigation.h"
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
@@ -12,7 +13,10 @@
 #include "support/HostileWindowSupport.h"
 #include "toolkit/Fonts.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace esp;
 
@@ -46,6 +50,28 @@ MaterialTable rowsOnly(MaterialTable table)
     table.LoadCount = 0;
     return table;
 }
+
+// A pick that blocks never returns; the alarm then ends the test as a failure
+// instead of leaving it waiting for good.
+class BlockedOpenGuard {
+public:
+    BlockedOpenGuard()
+    {
+        std::signal(SIGALRM, [](int) {
+            const char text[] = "FAIL!  : a file was opened and the window blocked\n";
+            (void)!::write(STDERR_FILENO, text, sizeof text - 1);
+            ::_exit(1);
+        });
+        ::alarm(30);
+    }
+    ~BlockedOpenGuard()
+    {
+        ::alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    BlockedOpenGuard(const BlockedOpenGuard&) = delete;
+    BlockedOpenGuard& operator=(const BlockedOpenGuard&) = delete;
+};
 
 }  // namespace
 
@@ -153,6 +179,66 @@ private slots:
         form.File1->refresh();
         QCOMPARE(LinesOf(form.File1), QStringList{"Testium.stp"});
         QCOMPARE(messages.size(), 0);
+    }
+
+    // Pipes and devices among the library files are not listed. One that takes
+    // a listed file's place after the list was read is refused with one
+    // message when it is picked, by a click or by the arrow keys (which pick
+    // every row they reach), rather than opened: a pipe with no writer would
+    // hold the window in open() for good.
+    void pipesAndDevicesAreNeverOpened()
+    {
+        const BlockedOpenGuard guard;
+        QCOMPARE(::mkfifo("STP/Pipe.stp", 0600), 0);
+        std::filesystem::create_symlink("Pipe.stp", "STP/Link to pipe.stp");
+        std::filesystem::create_symlink("/dev/zero", "STC/Device.stc");
+        writeLibraryFile("STP/Later.stp", testium());
+        writeLibraryFile("RST/Later.rst", element());
+
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        QCOMPARE(LinesOf(form.File1), (QStringList{"Later.stp", "Testium.stp"}));
+        QCOMPARE(LinesOf(form.File2), QStringList());
+        std::filesystem::remove("STP/Later.stp");
+        std::filesystem::create_symlink("Pipe.stp", "STP/Later.stp");
+
+        QVERIFY(ClickFile(form.File1, "Later.stp"));
+        expectOneWarning("it is a pipe or a device, not a file", "STP\\Later.stp");
+        messages.clear();
+        QVERIFY(ClickFile(form.File1, "Testium.stp"));
+        QCOMPARE(messages.size(), 0);
+        QTest::keyClick(form.File1, Qt::Key_Up);  // onto Later.stp
+        expectOneWarning("it is a pipe or a device, not a file", "STP\\Later.stp");
+        QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));  // the good pick stays
+
+        // A restricted pick reads only the description line; OK reports the file.
+        EnterRestrictedFromMenu();
+        Form7& restricted = Window<Form7>();
+        QCOMPARE(LinesOf(restricted.File1), QStringList{"Later.rst"});
+        std::filesystem::remove("RST/Later.rst");
+        std::filesystem::create_symlink("../STP/Pipe.stp", "RST/Later.rst");
+        messages.clear();
+        QVERIFY(ClickFile(restricted.File1, "Later.rst"));
+        QCOMPARE(restricted.Text2->text(), QString());
+        Click(restricted.Command2);
+        expectOneWarning("it is a pipe or a device, not a file", "RST\\Later.rst");
+        QCOMPARE(restricted.List1->count(), 0);
+    }
+
+    // The air reference is read when the menu's button opens the restricted
+    // calculator: a pipe there is refused with one message, and the window
+    // opens without a ratio.
+    void airReferenceThatIsAPipe()
+    {
+        const BlockedOpenGuard guard;
+        std::filesystem::remove("RSC/Air.rsc");
+        QCOMPARE(::mkfifo("RSC/Air.rsc", 0600), 0);
+        Form6& menu = Window<Form6>();
+        ShowWindow(menu);
+        Click(menu.Command2);
+        expectOneWarning("it is a pipe or a device, not a file", "RSC\\Air.rsc");
+        QVERIFY(!SharedMaterialRecords().air().Loaded);
+        QVERIFY(Window<Form7>().isVisible());
     }
 
     void restrictedFiles_data()
