@@ -56,6 +56,8 @@ void checkRestrictedLoad(const Result<RestrictedLoad>& outcome, const MaterialTa
         untouched.MaterialName = before.MaterialName;
     untouched.Owner = before.Owner;
     untouched.LoadCount = before.LoadCount;
+    untouched.LoadedFrom = before.LoadedFrom;
+    Require(after.LoadedFrom.FilePath == before.FilePath, "load records the file it read");
     Require(DifferenceBetween(before, untouched), "restricted load touched a field it does not own");
 }
 

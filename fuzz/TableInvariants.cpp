@@ -283,6 +283,9 @@ std::string DifferenceBetween(const MaterialTable& a, const MaterialTable& b)
         {a.CompoundSelected == b.CompoundSelected, "CompoundSelected"},
         {a.Owner == b.Owner, "Owner"},
         {a.LoadCount == b.LoadCount, "LoadCount"},
+        {a.LoadedFrom.FilePath == b.LoadedFrom.FilePath && a.LoadedFrom.Origin.dataSet == b.LoadedFrom.Origin.dataSet
+             && a.LoadedFrom.Origin.cutoffKeV == b.LoadedFrom.Origin.cutoffKeV,
+         "LoadedFrom"},
     };
     for (const auto& [same, name] : fields)
         if (!same)

@@ -61,6 +61,8 @@ void checkFullLoad(const Result<LoadNumber>& outcome, const MaterialTable& befor
     untouched.ListLines = before.ListLines;
     untouched.Owner = before.Owner;
     untouched.LoadCount = before.LoadCount;
+    untouched.LoadedFrom = before.LoadedFrom;
+    Require(after.LoadedFrom.FilePath == before.FilePath, "load records the file it read");
     Require(DifferenceBetween(before, untouched), "full load touched a field it does not own");
 }
 

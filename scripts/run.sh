@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and its material library, and
-# starts the program in the folder that holds the library.
+# Installs what is missing, builds the program and its material libraries, and
+# starts the program in the folder that holds the ICRU 37 library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,4 +8,4 @@ scripts/install-deps.sh
 scripts/build.sh build
 mkdir -p build/library
 cd build/library
-exec ../src/shell/electron-stopping-powers
+exec ../src/app/electron-stopping-powers

@@ -1,5 +1,6 @@
 #pragma once
-// Form3: the data reference window, naming the published sources of the tables.
+// Form3: the data reference window, naming the published sources of the tables
+// and the two data sets a library may come from.
 
 #include "StaticTextWindow.h"
 

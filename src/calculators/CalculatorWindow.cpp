@@ -6,6 +6,7 @@
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
 
 #include <QCloseEvent>
@@ -149,6 +150,7 @@ void CalculatorWindow::forgetLoad() { listedLoad_.reset(); }
 void CalculatorWindow::resetSharedControls(std::initializer_list<QLineEdit*> boxes)
 {
     List1->clear();
+    Origin->clearSource();
     for (QLineEdit* box : boxes)
         box->clear();
     refreshFileLists();

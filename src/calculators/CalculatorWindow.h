@@ -20,6 +20,7 @@ class QPushButton;
 namespace esp {
 
 class FileList;
+class OriginLine;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -40,6 +41,7 @@ public:
     QPushButton* Command2 = nullptr;  // OK
     QPushButton* Command3 = nullptr;  // "⇒": clears the values for a new energy
     QPushButton* Command5 = nullptr;  // opens the equal-interval table
+    OriginLine* Origin = nullptr;     // where the listed figures come from; each window places it
 
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
@@ -96,9 +98,9 @@ protected:
     FileList* makeFileList(const char* objectName, const LibraryFolder& folder);
     void refreshFileLists();
 
-    // The main menu's reset: the list and the given boxes emptied, the lists
-    // re-read, "⇒" and the equal-interval button disabled, nothing picked and
-    // no table listed.
+    // The main menu's reset: the list, the origin line and the given boxes
+    // emptied, the lists re-read, "⇒" and the equal-interval button disabled,
+    // nothing picked and no table listed.
     void resetSharedControls(std::initializer_list<QLineEdit*> boxes);
     void reportOutOfRange();
 

@@ -12,6 +12,7 @@
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
@@ -140,6 +141,10 @@ void Form1::layOut()
     }
     Command3->raise();
 
+    // Below the material's density and I, above OK: the file the listed table
+    // was read from and its data set.
+    Origin = new OriginLine(*this, "Origin", {240, 6990, 4935, 300}, caption);
+
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
     icon->setGeometry(TwipsRect(5400, 7800, 480, 480));
@@ -192,6 +197,7 @@ void Form1::loadPickedTable()
     List1->clear();
     for (int r = 1; r <= TableRows; ++r)
         List1->addItem(QString::fromStdString(table.ListLines[r]));
+    Origin->showSource(table.LoadedFrom);
     rememberLoad(loaded.value());
     charts();
     DrawUnrestrictedCharts();

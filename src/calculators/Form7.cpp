@@ -13,6 +13,7 @@
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -33,11 +34,17 @@ QString ratioText(const std::optional<double>& ratio)
 
 // The captions the window shows as pictures of text, drawn at run time:
 // centred in exactly their design box.
-void AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& twips)
+QLabel* AddCaptionPicture(QWidget& parent, const QString& text, const QFont& font, const QRect& twips)
 {
     QLabel* picture = AddFilledLabel(parent, text, font, PaleYellow, twips);
     picture->setAlignment(Qt::AlignCenter);
     picture->setGeometry(TwipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    return picture;
+}
+
+QString cutoffCaption(double keV)
+{
+    return QStringLiteral("Cut-off energy Δ = ") + QString::fromStdString(CutoffText(keV)) + QStringLiteral(" (keV)");
 }
 
 }  // namespace
@@ -54,6 +61,7 @@ Form7::Form7()
 
     // Creation.
     startEmpty({Text1, Text3, Text7, Text8});
+    showAirCutoff();
 }
 
 void Form7::layOut()
@@ -109,9 +117,14 @@ void Form7::layOut()
                                {QStringLiteral(" (L/ρ) ratio : med/air"), {4920, 10080, 2880, 270}, caption, Field},
                            });
     AddCaptionPicture(*this, QStringLiteral("S/ρ  L/ρ"), caption, {7080, 340, 1725, 240});
-    // Over Text2, which holds the file's description line.
-    AddCaptionPicture(*this, QStringLiteral("Cut-off energy Δ = 10 (keV)"), heading, {200, 9600, 4560, 375});
+    // Over Text2, which holds the file's description line; it names the
+    // cut-off of the listed table.
+    cutoffCaption_ = AddCaptionPicture(*this, cutoffCaption(DefaultCutoffKeV), heading, {200, 9600, 4560, 375});
     AddCaptionPicture(*this, QStringLiteral("(L/ρ) ratio : med/air"), caption, {4920, 10080, 2880, 270});
+
+    // Below the table list, like a note under a table: the file the listed
+    // table was read from, its data set and its cut-off.
+    Origin = new OriginLine(*this, "Origin", {4920, 8460, 4545, 390}, DesignFont(TimesNewRoman, 9.75));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(DecorationIcon());
@@ -126,7 +139,32 @@ Form12& Form7::charts()
     return form;
 }
 
-void Form7::resetForMenu() { resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4}); }
+void Form7::resetForMenu()
+{
+    resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4});
+    showAirCutoff();
+}
+
+void Form7::showCutoff(double keV) { cutoffCaption_->setText(cutoffCaption(keV)); }
+
+void Form7::showAirCutoff()
+{
+    const AirReference& air = SharedMaterialRecords().air();
+    showCutoff(air.Loaded ? air.Origin.cutoffKeV : DefaultCutoffKeV);
+}
+
+QString Form7::ratioNote() const
+{
+    const MaterialTable& table = SharedMaterialRecords().table();
+    const AirReference& air = SharedMaterialRecords().air();
+    const QString airPath = QString::fromStdString(AirReferenceFile({}).displayPath());
+    if (!table.CompoundSelected)
+        return {};
+    if (!air.Loaded)
+        return QStringLiteral("No ratio to air: ") + airPath + QStringLiteral(" could not be read.");
+    return (table.MedAirRatioAvailable ? QStringLiteral("Ratio to ") : QStringLiteral("No ratio to ")) + airPath
+           + QStringLiteral(": ") + QString::fromStdString(DescribeOrigin(air.Origin));
+}
 
 void Form7::pickFile(const LibraryFolder& folder, const std::string& fileName, bool compound)
 {
@@ -156,10 +194,16 @@ void Form7::loadPickedTable()
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         box->clear();
     List1->clear();
-    if (loaded.value().elementLayout)
+    // No ratio is shown for an element, nor for a compound whose table does
+    // not compare with air's.
+    if (loaded.value().elementLayout || (table.CompoundSelected && !table.MedAirRatioAvailable))
         Text4->setText(QStringLiteral("---"));
     for (int i = 1; i <= RestrictedRows; ++i)
         List1->addItem(QString::fromStdString(RestrictedListLine(table, i)));
+    // The caption and the origin follow the listed table, not the pick: until
+    // OK the list and the boxes still hold the previous table's figures.
+    showCutoff(table.LoadedFrom.Origin.cutoffKeV);
+    Origin->showSource(table.LoadedFrom, ratioNote());
     rememberLoad(loaded.value().number);
     charts();
     DrawRestrictedCharts();

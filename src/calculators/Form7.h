@@ -1,8 +1,10 @@
 #pragma once
 // Form7: the restricted calculator (unrestricted and restricted mass collision
-// stopping power for a cut-off of 10 keV, and the ratio to air).
+// stopping power for the cut-off Δ its files name, and the ratio to air).
 
 #include "CalculatorWindow.h"
+
+class QLabel;
 
 namespace esp {
 
@@ -28,6 +30,14 @@ protected:
 private:
     void layOut();
     Form12& charts();
+    // The caption "Cut-off energy Δ = 10 (keV)" for the given cut-off.
+    void showCutoff(double keV);
+    // Before any table is listed the caption names the air reference's cut-off,
+    // the one every ratio is formed at.
+    void showAirCutoff();
+    QString ratioNote() const;
+
+    QLabel* cutoffCaption_ = nullptr;
 };
 
 }  // namespace esp

@@ -90,4 +90,19 @@ void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1)
     surface.drawRect(x0, y0, x1, y1, ChartColour::White);
 }
 
+void DrawNoteBox(ChartSurface& surface, float right, float bottom, const QString& text, double size)
+{
+    const ChartSurface::Drawing drawing(surface);
+    surface.setFontSize(size);
+    const QSizeF extent = surface.textSize(text);
+    // A quarter of the line's height above and below the text, half of it at the sides.
+    const auto marginX = static_cast<float>(extent.height() * 0.5);
+    const auto marginY = static_cast<float>(extent.height() * 0.25);
+    const float left = right - static_cast<float>(extent.width()) - 2 * marginX;
+    const float top = bottom + static_cast<float>(extent.height()) + 2 * marginY;
+    surface.fillRect(left, bottom, right, top, ChartColour::Navy);
+    surface.drawRect(left, bottom, right, top, ChartColour::White);
+    surface.drawTextAt(left + marginX, top - marginY, text, ChartSurface::TextEnd::EndLine);
+}
+
 }  // namespace esp

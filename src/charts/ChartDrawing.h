@@ -61,4 +61,8 @@ void DrawLegendBox(ChartSurface& surface, const LegendBox& legend);
 
 void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1);
 
+// A one-line note boxed like the legend, its lower right corner at (right,
+// bottom): the box fits the text with a margin and erases what lies under it.
+void DrawNoteBox(ChartSurface& surface, float right, float bottom, const QString& text, double size);
+
 }  // namespace esp

@@ -194,6 +194,12 @@ void ChartSurface::drawTextAt(float x, float y, const QString& text, TextEnd end
     drawText(text, end);
 }
 
+QSizeF ChartSurface::textSize(const QString& text) const
+{
+    const QFontMetricsF metrics(font_, &image_);
+    return {metrics.horizontalAdvance(text) * unitsPerPixelX(), metrics.height() * unitsPerPixelY()};
+}
+
 MarkerLine* ChartSurface::addMarker(const QColor& colour, float x1, float y1, float x2, float y2)
 {
     markers_.push_back(std::make_unique<MarkerLine>(*this, colour, x1, y1, x2, y2));

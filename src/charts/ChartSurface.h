@@ -62,6 +62,8 @@ public:
     // Text at the current position, the top-left corner of its line box there.
     void drawText(const QString& text, TextEnd end);
     void drawTextAt(float x, float y, const QString& text, TextEnd end);
+    // The width and height a text takes in the current font, in chart units.
+    QSizeF textSize(const QString& text) const;
     float currentX() const { return currentX_; }
     float currentY() const { return currentY_; }
 

@@ -17,6 +17,11 @@ constexpr int EnergyDecades = 2;  // 0.01 MeV at x = 0
 constexpr int StpDecades = 1;     // 0.1 MeV cm2/g at y = 0
 constexpr double LabelSize = 14;
 constexpr double RatioTextSize = 11.25;  // the lower surface's design size
+// The note of the data set and the cut-off: in the lower right corner of the
+// frame, below the lowest restricted stopping power any material reaches.
+constexpr float NoteRight = 11.3f;
+constexpr float NoteBottom = 0.2f;
+constexpr double NoteSize = 12;
 
 CurveDescription stoppingPowerCurve(double (*column)(const MaterialTable&, int), const QColor& colour)
 {
@@ -122,8 +127,11 @@ void DrawRestrictedCharts()
 {
     const MaterialTable& table = SharedMaterialRecords().table();
     Form12& form = Window<Form12>();
-    form.setWindowTitle(QString::fromStdString(RestrictedChartCaption(table.FilePath)));
+    form.setWindowTitle(
+        QString::fromStdString(RestrictedChartCaption(table.LoadedFrom.FilePath, table.LoadedFrom.Origin)));
     DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), table);
+    DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.LoadedFrom.Origin)),
+                NoteSize);
     drawLowerSurface(form, table);
     ShowWindow(form);
 }

@@ -16,6 +16,11 @@ constexpr int EnergyDecades = 3;  // 0.001 MeV at x = 0
 constexpr int StpDecades = 3;     // 0.001 MeV cm2/g at y = 0
 constexpr int RangeDecades = 4;   // 0.0001 g/cm2 at y = 0
 constexpr double LabelSize = 16;
+// The note of the data set: in the lower right corner of the range chart,
+// below the shortest range any material has at those energies.
+constexpr float NoteRight = 13.6f;
+constexpr float NoteBottom = 0.3f;
+constexpr double NoteSize = 12;
 
 const GridDescription SixDecadeGrid{{}, 5, 5, 13.82f, 0, 13.82f};
 const FrameDescription Frame{0, 0, 13.8f, 13.8f};
@@ -130,6 +135,8 @@ void DrawUnrestrictedCharts()
         drawStoppingPowerChart(*form, table);
     }
     DrawChart(*form->Picture2, CsdaRangeChart(), table);
+    DrawNoteBox(*form->Picture2, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.LoadedFrom.Origin)),
+                NoteSize);
     ShowWindow(*form);
 }
 

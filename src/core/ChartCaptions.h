@@ -8,11 +8,14 @@
 namespace esp {
 
 // "  IRON     Density = 7.874[g/cm3]     (S/ρ)": name and density, the density
-// with three to six decimals and no blank before its unit.
+// with three to six decimals and no blank before its unit. A table of another
+// data set ends in its name: "...     (S/ρ)     ICRU 90".
 std::string UnrestrictedChartCaption(const MaterialTable& table);
 
 // "RSC\Water  :  Mass Collision Stopping Power": the file path without its
-// last four characters (the point and the extension); the folder stays.
-std::string RestrictedChartCaption(const std::string& filePath);
+// last four characters (the point and the extension); the folder stays. A
+// table of another data set or cut-off ends in both:
+// "...  :  Mass Collision Stopping Power  :  ICRU 90, Δ = 5 keV".
+std::string RestrictedChartCaption(const std::string& filePath, const TableOrigin& origin);
 
 }  // namespace esp

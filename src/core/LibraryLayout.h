@@ -32,6 +32,8 @@ inline constexpr LibraryFolder LibraryFolders[] = {ElementFolder, CompoundFolder
 // "Data set: ICRU 90; ...": the name runs from the prefix to the first ";".
 inline constexpr int DataSetLine = 2;
 inline constexpr char DataSetPrefix[] = "Data set: ";
+// The data set of the library the program is built around.
+inline constexpr char UsualDataSet[] = "ICRU 37";
 
 // The file of the restricted compound folder that is the air reference.
 inline constexpr char AirReferenceStem[] = "Air";

@@ -95,6 +95,7 @@ Result<LoadNumber> LoadUnrestrictedTable(MaterialTable& table, const std::functi
     table.CsdaRange = rows.range;
     table.RadiationYield = rows.yield;
     table.Owner = TableOwner::Unrestricted;
+    table.LoadedFrom = {table.FilePath, table.Origin};
     const LoadNumber number = ++table.LoadCount;
 
     if (processPendingEvents)

@@ -26,6 +26,14 @@ enum class TableOwner { None, Unrestricted, Restricted };
 // number of the load it listed, to notice when another load replaced it.
 using LoadNumber = std::uint64_t;
 
+// The file whose rows the columns hold and what it says of its origin, as the
+// last completed load of either kind left them. A pick changes FilePath (and,
+// for an unrestricted file, Origin) but not this.
+struct LoadedSource {
+    std::string FilePath;  // e.g. "RSC\Water.rsc"; empty: nothing loaded
+    TableOrigin Origin;
+};
+
 struct MaterialTable {
     std::optional<LibraryFile> PickedFile;  // empty: nothing picked
     std::string FilePath;                   // the picked file as shown, e.g. "STP\Iron.stp"; empty: nothing picked
@@ -49,6 +57,7 @@ struct MaterialTable {
 
     TableOwner Owner = TableOwner::None;
     LoadNumber LoadCount = 0;  // the number of the last completed load
+    LoadedSource LoadedFrom;
 };
 
 // Picking a file sets both forms of it at once; an empty pick clears both.

@@ -170,6 +170,7 @@ Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirRefere
                       + " is too large to be divided by that of air: the ratio to air is not available.";
     }
     table.Owner = TableOwner::Restricted;
+    table.LoadedFrom = {table.FilePath, origin};
     load.number = ++table.LoadCount;
     return Result<RestrictedLoad>::success(load, warning);
 }

@@ -1,6 +1,7 @@
 #include "TableOrigin.h"
 
 #include "LibraryLayout.h"
+#include "NumberFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -39,6 +40,23 @@ std::optional<double> CutoffNamedIn(const std::string& descriptionLine)
     if (error != std::errc() || end == first || !std::isfinite(value) || !(value > 0))
         return std::nullopt;
     return value;
+}
+
+std::string CutoffText(double keV) { return FormatGeneral(keV); }
+
+std::string DescribeOrigin(const TableOrigin& origin)
+{
+    std::string words = origin.dataSet.empty() ? std::string("data set not named") : origin.dataSet;
+    if (origin.cutoffKeV > 0)
+        words += ", \u0394 = " + CutoffText(origin.cutoffKeV) + " keV";
+    return words;
+}
+
+bool IsUsualOrigin(const TableOrigin& origin)
+{
+    const bool usualDataSet = origin.dataSet.empty() || origin.dataSet == UsualDataSet;
+    const bool usualCutoff = !(origin.cutoffKeV > 0) || origin.cutoffKeV == DefaultCutoffKeV;
+    return usualDataSet && usualCutoff;
 }
 
 }  // namespace esp

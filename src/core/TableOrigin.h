@@ -24,4 +24,17 @@ std::string DataSetNamedIn(const std::string& line);
 // no cut-off or no positive number after the label.
 std::optional<double> CutoffNamedIn(const std::string& descriptionLine);
 
+// A cut-off energy in keV as the windows write it: "10", "2.5".
+std::string CutoffText(double keV);
+
+// Where a table's figures come from, as the windows show it: "ICRU 37, Δ = 10
+// keV" for a restricted table, "ICRU 37" for an unrestricted one (no cut-off),
+// "data set not named, Δ = 10 keV" for a file that names none (UTF-8).
+std::string DescribeOrigin(const TableOrigin& origin);
+
+// True for the library the windows' fixed texts were written for: the ICRU 37
+// data set, or a file that names none, and for a restricted table a cut-off of
+// 10 keV. Captions name the origin of any other table.
+bool IsUsualOrigin(const TableOrigin& origin);
+
 }  // namespace esp

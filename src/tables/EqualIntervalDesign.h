@@ -24,6 +24,7 @@ struct EqualIntervalDesign {
     std::optional<QPoint> position;  // twips from the screen's top left; centred when empty
     QList<LabelDesign> labels;
     QRect drive, folder, files, fileName, save, cancel, list;  // Drive1, Dir1, File1, Text2, Command1, Command2, List1
+    QRect origin;  // the line that names the file, data set and cut-off the table is built from
 };
 
 // The labels both windows have at the same place: the energy range and the

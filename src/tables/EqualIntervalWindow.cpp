@@ -9,6 +9,7 @@
 #include "toolkit/FolderList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
@@ -44,7 +45,8 @@ EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
       Command2(AddButton(*this, "Command2", QStringLiteral("Cancel"), font(), {})),
       Command3(AddControl<QToolButton>(*this, "Command3")), List1(AddControl<QListWidget>(*this, "List1")),
       Drive1(AddControl<DriveList>(*this, "Drive1")), Dir1(AddControl<FolderList>(*this, "Dir1")),
-      File1(new FileList(QStringLiteral("*.csv"), Qt::CaseSensitive, this)), design_(design)
+      File1(new FileList(QStringLiteral("*.csv"), Qt::CaseSensitive, this)),
+      Origin(new OriginLine(*this, "Origin", design.origin, DesignFont(TimesNewRoman, 9.75))), design_(design)
 {
     File1->setObjectName(QStringLiteral("File1"));
     setWindowTitle(design_.caption);
@@ -75,6 +77,7 @@ void EqualIntervalWindow::Open()
     List1->clear();
     File1->setFolder(Dir1->path());
     Command1->setEnabled(design_.saveEnabledOnOpening);
+    showOrigin();
     ShowWindow(*this);
     Text2->setFocus();
 }
@@ -86,6 +89,7 @@ void EqualIntervalWindow::calculate()
         return warn(prepared.error());
     const EqualIntervalRequest& request = prepared.value();
     showEndReached(request);
+    showOrigin();
 
     QStringList lines;
     lines.reserve(request.n + 1);
@@ -129,6 +133,15 @@ void EqualIntervalWindow::showEndReached(const EqualIntervalRequest& request)
 {
     if (request.reachedEnd)
         Text4->setText(QString::fromStdString(*request.reachedEnd));
+}
+
+void EqualIntervalWindow::showOrigin()
+{
+    const MaterialTable& table = SharedMaterialRecords().table();
+    if (CheckTableSource(table, design_.source).ok())
+        Origin->showSource(table.LoadedFrom);
+    else
+        Origin->clearSource();
 }
 
 void EqualIntervalWindow::warn(const std::string& message)

@@ -19,6 +19,7 @@ namespace esp {
 class DriveList;
 class FileList;
 class FolderList;
+class OriginLine;
 
 class EqualIntervalWindow : public QWidget {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
     DriveList* Drive1;
     FolderList* Dir1;
     FileList* File1;
+    OriginLine* Origin;  // where the table's figures come from: the last load of the source's kind
 
 private:
     void calculate();
@@ -53,6 +55,9 @@ private:
     // The fields read, checked and built into this window's table.
     Result<EqualIntervalRequest> prepareTable();
     void showEndReached(const EqualIntervalRequest& request);
+    // Names the load the next table is built from, or nothing when the shared
+    // table holds no load of this window's kind.
+    void showOrigin();
     void warn(const std::string& message);
 
     void placeControls();

@@ -23,6 +23,7 @@ EqualIntervalDesign form11Design()
         .save = {720, 8520, 1335, 495},
         .cancel = {2880, 8520, 1335, 495},
         .list = {5520, 1200, 3735, 7860},
+        .origin = {360, 9045, 5040, 255},
     };
     design.labels += {
         Heading(QStringLiteral("Equal energy interval data table creation"), {240, 240, 4980, 345}, 15.75),

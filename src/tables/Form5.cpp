@@ -23,6 +23,7 @@ EqualIntervalDesign form5Design()
         .save = {720, 8280, 1335, 495},
         .cancel = {2880, 8280, 1335, 495},
         .list = {5520, 960, 3735, 7860},
+        .origin = {360, 8790, 5040, 240},
     };
     design.labels += {
         Heading(QStringLiteral("Equal energy interval data table creation"), {120, 120, 4980, 345}, 15.75),

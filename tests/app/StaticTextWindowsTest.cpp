@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("twips");
         QTest::newRow("Form3") << "Form3"
-                               << "    Data reference" << QSize(10260, 4515);
+                               << "    Data reference" << QSize(10260, 6075);
         QTest::newRow("Form4") << "Form4"
                                << "   Meaning of the term" << QSize(10260, 6210);
     }
@@ -111,8 +111,9 @@ private slots:
         }
     }
 
-    // Texts whose exact form matters: the double full stop of the report's
-    // title, the glossary's "init" and the blank that ends its line.
+    // Texts whose exact form matters: the double full stop of the ICRU 37
+    // report's title, the ICRU 90 report's title, the glossary's "init" and the
+    // blank that ends its line.
     void textsKeptExactly_data()
     {
         QTest::addColumn<QString>("window");
@@ -121,6 +122,9 @@ private slots:
         QTest::newRow("ICRU 37 entry") << "Form3"
                                        << "ICRU Report 37 : Stopping powers for electrons and positrons.. ICRU, (1984)."
                                        << QRect(840, 2040, 8940, 315);
+        QTest::newRow("ICRU 90 entry") << "Form3"
+                                       << "ICRU Report 90 : Key Data for Ionizing-Radiation Dosimetry: Measurement"
+                                       << QRect(840, 3000, 8940, 315);
         QTest::newRow("radiative definition")
             << "Form4"
             << "the average energy loss per init pathlength due to the emission of bremsstrahlung "
@@ -160,7 +164,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("lines");
-        QTest::newRow("Form3") << "Form3" << 9;
+        QTest::newRow("Form3") << "Form3" << 13;
         QTest::newRow("Form4") << "Form4" << 13;
     }
     void noOtherTexts()
@@ -176,7 +180,7 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("points");
         QTest::addColumn<QRect>("twips");
-        QTest::newRow("Form3") << "Form3" << 15.75 << QRect(8160, 3720, 1335, 495);
+        QTest::newRow("Form3") << "Form3" << 15.75 << QRect(8160, 5280, 1335, 495);
         QTest::newRow("Form4") << "Form4" << 14.25 << QRect(8880, 5520, 975, 495);
     }
     void closeButtons()
@@ -233,7 +237,7 @@ private slots:
         if (TwipsToPixels(15) != 1)
             QSKIP("pixel comparison needs 96 dots per inch");
         const QImage shown = Window<Form3>().grab().toImage();
-        for (int top : {840, 2100, 2805}) {
+        for (int top : {840, 2100, 3060, 4365}) {
             const QRect bullet = TwipsRect(600, top, 135, 135);
             QCOMPARE(shown.pixelColor(bullet.center()), QColor(255, 0, 0));
             // Round, not square: the corners of its box stay white.

@@ -163,6 +163,8 @@ private slots:
         QTest::newRow("energy axis title") << 1 << QRectF(QPointF(3, -0.4), QPointF(8, -0.75));
         QTest::newRow("stopping-power label 10^2") << 1 << QRectF(QPointF(-0.8, 7.0), QPointF(-0.1, 6.65));
         QTest::newRow("unit MeV") << 1 << QRectF(QPointF(-1.2, 6.0), QPointF(-0.3, 5.8));
+        // The data set and cut-off, boxed in the corner below every curve.
+        QTest::newRow("origin note") << 1 << QRectF(QPointF(7.5, 0.65), QPointF(11.2, 0.25));
         QTest::newRow("ratio label 1.2") << 2 << QRectF(QPointF(-0.8, 1.22), QPointF(-0.1, 1.17));
         QTest::newRow("ratio label 0.8") << 2 << QRectF(QPointF(-0.8, 0.82), QPointF(-0.1, 0.77));
     }

@@ -177,6 +177,8 @@ private slots:
         QTest::newRow("unit MeV") << 1 << QRectF(QPointF(-1.5, 11.0), QPointF(-0.3, 10.6));
         QTest::newRow("range label 10^-4") << 2 << QRectF(QPointF(-1.2, 0.8), QPointF(-0.3, -0.1));
         QTest::newRow("range unit csda") << 2 << QRectF(QPointF(-1.5, 12.6), QPointF(-0.3, 11.4));
+        // The data set, boxed in the corner no range reaches.
+        QTest::newRow("data set note") << 2 << QRectF(QPointF(9.0, 1.6), QPointF(13.5, 0.4));
     }
     void textsStandAtTheirAnchors()
     {

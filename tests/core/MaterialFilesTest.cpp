@@ -95,6 +95,8 @@ TEST_F(MaterialFiles, SecondPickChangesHeaderButNotRows)
     EXPECT_EQ(table.MaterialName, " THIN GAS");
     EXPECT_DOUBLE_EQ(table.Density, 1.20479e-3);
     EXPECT_EQ(table.CollisionStp, rows);
+    EXPECT_EQ(table.FilePath, "STC\\Gas.stc");
+    EXPECT_EQ(table.LoadedFrom.FilePath, "STP\\Testium.stp");  // the file the rows still come from
     EXPECT_EQ(table.ListLines[1], " 1.000E-03  3.162E+02  1.001E-02  3.162E+02");
 }
 

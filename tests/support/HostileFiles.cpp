@@ -81,6 +81,15 @@ std::string WithField(const std::string& text, int line, int field, const std::s
     return joined(lines);
 }
 
+std::string WithLine(const std::string& text, int line, const std::string& replacement)
+{
+    std::vector<std::string> lines = linesOf(text);
+    std::string& target = lineAt(lines, line);
+    const std::size_t endAt = target.find_first_of("\r\n");
+    target = replacement + (endAt == std::string::npos ? std::string() : target.substr(endAt));
+    return joined(lines);
+}
+
 std::string CutInsideLine(const std::string& text, int line, int fields)
 {
     std::vector<std::string> lines = linesOf(text);

@@ -14,6 +14,9 @@ std::string FixtureText(const std::string& relativePath);
 // fields are separated by blanks.
 std::string WithField(const std::string& text, int line, int field, const std::string& replacement);
 
+// Line `line` (from 1) replaced by `replacement`; its line end stays.
+std::string WithLine(const std::string& text, int line, const std::string& replacement);
+
 // Lines 1 .. line - 1, then the first `fields` fields of line `line`, no line end.
 std::string CutInsideLine(const std::string& text, int line, int fields);
 

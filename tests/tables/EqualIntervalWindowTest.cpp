@@ -13,6 +13,7 @@
 #include "toolkit/FolderList.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
+#include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -477,6 +478,42 @@ private slots:
         }
         QCOMPARE(window->List1->count(), 100);
         QVERIFY(!QFile::exists(inFolder("mixed.csv")));
+    }
+
+    // The line below the buttons names the load the table is built from; the
+    // fixtures name no data set. It stays with the listed table when the other
+    // calculator loads, and is empty at the next opening, when no table of the
+    // window's kind is left to build from.
+    void originLineNamesTheLoadTheTableComesFrom_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("origin");
+        QTest::newRow("Form5") << "Form5"
+                               << "Figures from STP\\Testium.stp: data set not named";
+        QTest::newRow("Form11") << "Form11"
+                                << "Figures from RST\\Testium.rst: data set not named, \u0394 = 10 keV";
+    }
+    void originLineNamesTheLoadTheTableComesFrom()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, origin);
+        EqualIntervalWindow* window = openWindow(form);
+        QVERIFY(window);
+        QCOMPARE(window->Origin->wholeText(), origin);
+        QCOMPARE(window->Origin->text(), origin);  // whole: the line has room for it
+        QVERIFY(window->rect().contains(window->Origin->geometry()));
+        for (const QWidget* control :
+             std::initializer_list<const QWidget*>{window->Command1, window->Command2, window->List1, window->Text2})
+            QVERIFY2(!window->Origin->geometry().intersects(control->geometry()), qPrintable(control->objectName()));
+
+        click(window->Command3);
+        QVERIFY(form == QLatin1String("Form5") ? loadRestricted() : loadUnrestricted());
+        click(window->Command3);  // refused: the list keeps the earlier table
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(window->Origin->wholeText(), origin);
+
+        form == QLatin1String("Form5") ? OpenForm5() : OpenForm11();
+        QCOMPARE(window->Origin->wholeText(), QString());
     }
 
     void nothingLoadedIsRefused()
