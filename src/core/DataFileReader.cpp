@@ -117,6 +117,7 @@ std::string_view DataFileReader::takeToken()
     }
     if (pos_ >= text_.size())
         throw DataFileError("the file ends early", line_);
+    fieldLine_ = line_;
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != ',' && !isLineEndChar(text_[pos_]))
         ++pos_;

@@ -42,6 +42,7 @@ public:
     std::string readField();
     bool atEnd() const;  // nothing but blanks and line ends remain
     int lineNumber() const { return line_; }
+    int fieldLine() const { return fieldLine_; }  // the line the last number or field read stood on
 
 private:
     bool atLineEnd() const;
@@ -53,6 +54,7 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int fieldLine_ = 0;
 };
 
 // Converts a number exactly as the data files write it: an optional sign,

@@ -1,5 +1,6 @@
 #include "EnergyLookup.h"
 
+#include "FileChecks.h"
 #include "Interpolation.h"
 
 namespace esp {
@@ -58,10 +59,22 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
     result.CollisionStp = InterpolateColumn(table.Energy, table.CollisionStp, i, E);
     result.RestrictedStp = InterpolateColumn(table.Energy, table.RestrictedStp, i, E);
     result.HasRatio = table.CompoundSelected;
-    if (result.HasRatio && table.MedAirRatioAvailable)
-        result.MedAirRatio =
+    if (result.HasRatio && table.MedAirRatioAvailable) {
+        // Between two rows the ratio stays within theirs; below the first row
+        // it is extrapolated and may leave its pattern.
+        const std::optional<double> ratio =
             InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i], table.MedAirRatio[i], E);
+        if (ratio && FitsRatioPattern(*ratio))
+            result.MedAirRatio = ratio;
+    }
     return result;
+}
+
+RangeValues RowRangeValues(const MaterialTable& table, int row)
+{
+    if (row <= ShortRows || !(table.CsdaRange[row] > 0) || !(table.RadiationYield[row] > 0))
+        return {};
+    return {table.CsdaRange[row], table.RadiationYield[row]};
 }
 
 }  // namespace esp

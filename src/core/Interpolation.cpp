@@ -1,7 +1,8 @@
 #include "Interpolation.h"
 
+#include "FileChecks.h"
+
 #include <cmath>
-#include <limits>
 
 namespace esp {
 
@@ -34,9 +35,10 @@ std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double 
     const double d = (b - a) * (lx1 - std::log(x));
     const double q = d / (lx1 - lx0);
     const double value = std::exp(b - q);
-    // Far outside its rows the line leaves the range of doubles: above it the
-    // value is infinite, below it zero or a number that has lost its digits.
-    if (!std::isfinite(value) || value < std::numeric_limits<double>::min())
+    // Between two rows the value stays within theirs; far outside them, where
+    // the line is extrapolated, it may leave what the scientific patterns can
+    // show, or the range of doubles itself.
+    if (!std::isfinite(value) || !FitsScientificPatterns(value))
         return std::nullopt;
     return value;
 }
