@@ -24,8 +24,6 @@ std::string refusal(const ValueRule& rule, double value)
 
 }  // namespace
 
-bool Allows(const ValueRule& rule, double value) { return refusal(rule, value).empty(); }
-
 double ReadValue(DataFileReader& reader, const ValueRule& rule)
 {
     const double value = reader.readNumber();
@@ -38,8 +36,10 @@ double ReadEnergy(DataFileReader& reader)
 {
     constexpr ValueRule energyRule{"the energy", SmallestScientific, ScientificLimit, false, TooLargeToShow};
     const double value = reader.readNumber();
-    if (value > 0 && !Allows(energyRule, value))
-        throw DataFileError(std::string(energyRule.name) + " " + refusal(energyRule, value), reader.fieldLine());
+    if (value > 0) {
+        if (const std::string why = refusal(energyRule, value); !why.empty())
+            throw DataFileError(std::string(energyRule.name) + " " + why, reader.fieldLine());
+    }
     return value;
 }
 

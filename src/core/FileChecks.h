@@ -56,9 +56,6 @@ inline constexpr ValueRule RestrictedRule{"the restricted collision stopping pow
 inline constexpr ValueRule CsdaRangeRule{"the csda range", SmallestScientific, ScientificLimit, true, TooLargeToShow};
 inline constexpr ValueRule RadiationYieldRule{"the radiation yield", SmallestScientific, 1, true, "is 1 or more"};
 
-// Whether `rule` accepts `value`.
-bool Allows(const ValueRule& rule, double value);
-
 // Reads the next number; throws DataFileError naming its line unless `rule`
 // accepts it.
 double ReadValue(DataFileReader& reader, const ValueRule& rule);
