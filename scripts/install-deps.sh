@@ -8,9 +8,9 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++
-  qt6-base-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
-  desktop-file-utils xdotool locales
+  desktop-file-utils xdotool locales poppler-utils
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(hyperfine jq)

@@ -9,6 +9,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QCloseEvent>

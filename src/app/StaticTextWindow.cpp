@@ -2,6 +2,7 @@
 
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QPushButton>
 

@@ -5,9 +5,11 @@
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -26,7 +28,8 @@ CalculatorWindow::CalculatorWindow(const Folders& folders)
 void CalculatorWindow::setDesignSize(int widthTwips, int heightTwips)
 {
     setFixedSize(TwipsSize(widthTwips, heightTwips));
-    move(TwipsToPixels(150), TwipsToPixels(435));
+    // At the left of the screen, so that its chart window fits beside it.
+    PlaceWindow(*this, {TwipsToPixels(150), TwipsToPixels(435)});
 }
 
 void CalculatorWindow::startEmpty(std::initializer_list<QLineEdit*> boxes)
@@ -53,6 +56,15 @@ void CalculatorWindow::createSharedControls()
     // which the chart readout does on every pointer move.
     List1->setUniformItemSizes(true);
     connect(List1, &QListWidget::currentRowChanged, this, &CalculatorWindow::onListRowChanged);
+    // A click on the row that is current already selects it again: a query or
+    // "⇒" may have replaced its values in the boxes since.
+    List1->viewport()->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int position = List1->row(item);
+        if (position == rowAtPress_ && position == List1->currentRow())
+            onListRowChanged(position);
+    });
+    AllowCopyingLines(*List1, [this] { return listColumns(); });
 
     Text3 = AddControl<QLineEdit>(*this, "Text3");
     Text3->installEventFilter(this);
@@ -182,6 +194,9 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // Seen before the list handles the press, which may change the current row.
+    if (watched == List1->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowAtPress_ = List1->currentRow();
     if (watched == Text3) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

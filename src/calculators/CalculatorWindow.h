@@ -7,6 +7,7 @@
 #include "core/MaterialTable.h"
 
 #include <QFont>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -85,6 +86,8 @@ protected:
     virtual void enterEnergy(double energy) = 0;
     virtual void clearResults() = 0;
     virtual void leave() = 0;
+    // The header of List1's lines when they are copied.
+    virtual QStringList listColumns() const = 0;
 
     const Folders& folders() const { return folders_; }
     bool isLoadRunning() const { return loadRunning_; }
@@ -114,6 +117,7 @@ private:
 
     Folders folders_;
     bool loadRunning_ = false;
+    int rowAtPress_ = -1;                   // List1's current row when the mouse button went down on it
     std::optional<LoadNumber> listedLoad_;  // the load this window listed
 };
 

@@ -242,6 +242,12 @@ void Form1::clearResults()
         box->clear();
 }
 
+QStringList Form1::listColumns() const
+{
+    return {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Collision (MeV cm\u00b2/g)"),
+            QStringLiteral("Radiative (MeV cm\u00b2/g)"), QStringLiteral("Total (MeV cm\u00b2/g)")};
+}
+
 void Form1::leave()
 {
     // The menu comes back first; the application hides its glossary with it.

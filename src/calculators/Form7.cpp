@@ -142,6 +142,7 @@ Form12& Form7::charts()
 void Form7::resetForMenu()
 {
     resetSharedControls({Text1, Text2, Text3, Text7, Text8, Text4});
+    Text1->setToolTip(QString());
     showAirCutoff();
 }
 
@@ -175,6 +176,9 @@ void Form7::pickFile(const LibraryFolder& folder, const std::string& fileName, b
     // A description that cannot be read leaves the box empty; OK reports the file.
     const Result<std::string> description = ReadDescriptionLine(*records.table().PickedFile);
     Text2->setText(description.ok() ? QString::fromStdString(description.value()) : QString());
+    // The cut-off caption covers Text2: the name box shows the line (density
+    // and mean excitation energy among it) as its tool tip.
+    Text1->setToolTip(Text2->text().isEmpty() ? QString() : PlainToolTip(Text2->text()));
     (compound ? File1 : File2)->refresh();
     Command2->setFocus();
 }
@@ -242,6 +246,16 @@ void Form7::clearResults()
 {
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         box->clear();
+}
+
+QStringList Form7::listColumns() const
+{
+    const double cutoffKeV = SharedMaterialRecords().table().LoadedFrom.Origin.cutoffKeV;
+    const QString restricted =
+        cutoffKeV > 0 ? QStringLiteral("Restricted L/\u03c1, \u0394 = %1 keV (MeV cm\u00b2/g)").arg(cutoffKeV)
+                      : QStringLiteral("Restricted L/\u03c1 (MeV cm\u00b2/g)");
+    return {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Unrestricted S/\u03c1 (MeV cm\u00b2/g)"),
+            restricted};
 }
 
 void Form7::leave()

@@ -26,6 +26,7 @@ protected:
     void enterEnergy(double energy) override;
     void clearResults() override;
     void leave() override;
+    QStringList listColumns() const override;
 
 private:
     void layOut();

@@ -1,6 +1,8 @@
 #include "ChartSurface.h"
 
+#include "ChartExport.h"
 #include "MarkerLine.h"
+#include "PanelPicture.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,6 +34,19 @@ const QPalette& sunkenBorderPalette()
     return palette;
 }
 
+QPen strokePen(const QColor& colour, int width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+template <typename... Painters>
+struct Overloaded : Painters... {
+    using Painters::operator()...;
+};
+
 }  // namespace
 
 // The painter of the open Drawing, or one of its own that ends with the
@@ -53,7 +68,7 @@ public:
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
 
-    QPainter* operator->() { return own_ ? &*own_ : surface_.drawing_.get(); }
+    QPainter& operator*() { return own_ ? *own_ : *surface_.drawing_; }
 
 private:
     ChartSurface& surface_;
@@ -86,6 +101,7 @@ ChartSurface::ChartSurface(QWidget* parent, const QRect& outer, const ChartWindo
     image_.setDotsPerMeterX(qRound(logicalDpiX() / MetresPerInch));
     image_.setDotsPerMeterY(qRound(logicalDpiY() / MetresPerInch));
     image_.fill(ChartColour::Navy);
+    AddChartExportActions(*this);
 }
 
 ChartSurface::~ChartSurface() = default;
@@ -113,18 +129,47 @@ QRectF ChartSurface::pixelRect(float x0, float y0, float x1, float y1) const
     return QRectF(pixelOf(x0, y0), pixelOf(x1, y1)).normalized();
 }
 
-QPen ChartSurface::pen(const QColor& colour) const
+void ChartSurface::paintStroke(QPainter& painter, const Stroke& stroke)
 {
-    QPen pen(colour, drawWidth_);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
+    std::visit(Overloaded{
+                   [&](const PointStroke& point) {
+                       painter.setPen(strokePen(point.colour, point.width));
+                       painter.drawPoint(point.at);
+                   },
+                   [&](const LineStroke& line) {
+                       painter.setPen(strokePen(line.colour, line.width));
+                       painter.drawLine(line.from, line.to);
+                   },
+                   [&](const RectStroke& rect) {
+                       if (rect.width == 0) {
+                           painter.fillRect(rect.rect, rect.colour);
+                           return;
+                       }
+                       painter.setPen(strokePen(rect.colour, rect.width));
+                       painter.setBrush(Qt::NoBrush);
+                       painter.drawRect(rect.rect);
+                   },
+                   [&](const TextStroke& text) {
+                       painter.setFont(text.font);
+                       painter.setPen(ChartColour::White);
+                       painter.drawText(text.baseline, text.text);
+                   },
+               },
+               stroke);
+}
+
+void ChartSurface::draw(Stroke stroke)
+{
+    Painter painter(*this);
+    paintStroke(*painter, stroke);
+    strokes_.push_back(std::move(stroke));
 }
 
 void ChartSurface::clear()
 {
     Q_ASSERT(!drawing_);  // the image is filled directly, not through a painter
     image_.fill(ChartColour::Navy);
+    strokes_.clear();
     currentX_ = 0;
     currentY_ = 0;
     update();
@@ -142,17 +187,13 @@ void ChartSurface::moveTo(float x, float y)
 
 void ChartSurface::drawPoint(float x, float y)
 {
-    Painter painter(*this);
-    painter->setPen(pen(ChartColour::White));
-    painter->drawPoint(pixelOf(x, y));
+    draw(PointStroke{pixelOf(x, y), ChartColour::White, drawWidth_});
     moveTo(x, y);
 }
 
 void ChartSurface::drawLine(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    Painter painter(*this);
-    painter->setPen(pen(colour));
-    painter->drawLine(pixelOf(x0, y0), pixelOf(x1, y1));
+    draw(LineStroke{pixelOf(x0, y0), pixelOf(x1, y1), colour, drawWidth_});
     moveTo(x1, y1);
 }
 
@@ -160,26 +201,19 @@ void ChartSurface::drawLineTo(float x, float y, const QColor& colour) { drawLine
 
 void ChartSurface::fillRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    Painter painter(*this);
-    painter->fillRect(pixelRect(x0, y0, x1, y1), colour);
+    draw(RectStroke{pixelRect(x0, y0, x1, y1), colour, 0});
 }
 
 void ChartSurface::drawRect(float x0, float y0, float x1, float y1, const QColor& colour)
 {
-    Painter painter(*this);
-    painter->setPen(pen(colour));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(pixelRect(x0, y0, x1, y1));
+    draw(RectStroke{pixelRect(x0, y0, x1, y1), colour, drawWidth_});
 }
 
 void ChartSurface::drawText(const QString& text, TextEnd end)
 {
-    Painter painter(*this);
-    painter->setFont(font_);
-    painter->setPen(ChartColour::White);
     const QFontMetricsF metrics(font_, &image_);
     const QPointF topLeft = pixelOf(currentX_, currentY_);
-    painter->drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    draw(TextStroke{QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text, font_});
     if (end == TextEnd::Continue) {
         currentX_ = static_cast<float>(currentX_ + metrics.horizontalAdvance(text) * unitsPerPixelX());
     } else {
@@ -232,14 +266,29 @@ void ChartSurface::updateMarkerArea(float x1, float y1, float x2, float y2)
         update(area);
 }
 
-QLabel* ChartSurface::addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture)
+QLabel* ChartSurface::addTextPanel(const QRect& interiorBox, const QStringList& lines, const QFont& font,
+                                   bool centreLines)
 {
     auto* panel = new QLabel(this);
-    panel->setPixmap(picture);
-    panel->setGeometry(QRect(interiorTopLeft + QPoint(BorderPixels, BorderPixels), picture.size()));
-    // The readout keeps following the pointer over a panel.
+    panel->setPixmap(RenderTextPanel(interiorBox.size(), lines, font, centreLines));
+    panel->setGeometry(interiorBox.translated(BorderPixels, BorderPixels));
+    // The readout keeps following the pointer over a panel, and the context
+    // menu opens there too.
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panels_.push_back({panel, interiorBox, lines, font, centreLines});
     return panel;
+}
+
+void ChartSurface::paintChart(QPainter& painter) const
+{
+    painter.save();
+    painter.setClipRect(QRect(QPoint(), image_.size()));
+    for (const Stroke& stroke : strokes_)
+        paintStroke(painter, stroke);
+    for (const TextPanel& panel : panels_)
+        if (!panel.label->isHidden())
+            PaintTextPanel(painter, panel.box, panel.lines, panel.font, panel.centreLines);
+    painter.restore();
 }
 
 void ChartSurface::paintEvent(QPaintEvent* event)

@@ -1,19 +1,25 @@
 #pragma once
 // A chart drawing area: a coordinate window in chart units over a retained
-// image, with marker lines and image panels as overlays above it.
+// image, with marker lines and text panels as overlays above it.
 //
 // Everything drawn goes into the image, which paintEvent only shows: a window
 // that is covered and uncovered, or a marker that moves, never redraws the
 // chart. Drawing is clipped by the edge of the surface alone. A marker that
-// moves repaints only the pixels it leaves and enters.
+// moves repaints only the pixels it leaves and enters. The surface also keeps
+// each stroke it drew since it was last cleared, so that the same chart can be
+// painted again onto another device, such as an SVG or PDF drawing.
+//
+// The context menu saves the chart as a picture or copies it (ChartExport.h).
 
 #include "toolkit/Palette.h"
 
 #include <QFont>
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 class QLabel;
@@ -86,8 +92,19 @@ public:
     void hideMarkers();
     // Repaints the pixels a marker line between these chart points covers.
     void updateMarkerArea(float x1, float y1, float x2, float y2);
-    // A picture shown at a pixel position of the interior, above the image.
-    QLabel* addImagePanel(const QPoint& interiorTopLeft, const QPixmap& picture);
+    // Lines of text on the background colour in a box of the interior (pixels),
+    // above the image (see RenderTextPanel); hidden or shown as a label.
+    QLabel* addTextPanel(const QRect& interiorBox, const QStringList& lines, const QFont& font, bool centreLines);
+
+    // The chart as the interior shows it, without the marker lines, painted
+    // onto `painter` in image pixels: the strokes drawn since the last clear,
+    // then the text panels that are not hidden. The painter's device should
+    // have the image's resolution, so that point sizes come out the same.
+    void paintChart(QPainter& painter) const;
+
+    // The start of the file name a saved picture of this chart suggests.
+    const QString& exportName() const { return exportName_; }
+    void setExportName(const QString& name) { exportName_ = name; }
 
 signals:
     // The pointer's position in chart units, on every move over the surface.
@@ -100,11 +117,43 @@ protected:
 private:
     class Painter;
 
+    // One stroke in image pixels, with everything needed to paint it again.
+    struct PointStroke {
+        QPointF at;
+        QColor colour;
+        int width;
+    };
+    struct LineStroke {
+        QPointF from, to;
+        QColor colour;
+        int width;
+    };
+    struct RectStroke {
+        QRectF rect;
+        QColor colour;
+        int width;  // 0: filled
+    };
+    struct TextStroke {
+        QPointF baseline;
+        QString text;
+        QFont font;
+    };
+    using Stroke = std::variant<PointStroke, LineStroke, RectStroke, TextStroke>;
+    struct TextPanel {
+        QLabel* label;
+        QRect box;
+        QStringList lines;
+        QFont font;
+        bool centreLines;
+    };
+
+    static void paintStroke(QPainter& painter, const Stroke& stroke);
+    void draw(Stroke stroke);  // into the image, and kept
+
     QRect interiorRect() const;
     // The widget pixels a marker line between these chart points can cover.
     QRect markerArea(float x1, float y1, float x2, float y2) const;
     QRectF pixelRect(float x0, float y0, float x1, float y1) const;
-    QPen pen(const QColor& colour) const;
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
 
@@ -116,6 +165,9 @@ private:
     float currentX_ = 0;
     float currentY_ = 0;
     std::vector<std::unique_ptr<MarkerLine>> markers_;
+    std::vector<Stroke> strokes_;
+    std::vector<TextPanel> panels_;
+    QString exportName_ = QStringLiteral("chart");
 };
 
 // The colours of the charts, by their palette names.

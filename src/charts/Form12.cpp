@@ -3,13 +3,13 @@
 #include "ChartMarkers.h"
 #include "ChartSurface.h"
 #include "MarkerLine.h"
-#include "PanelPicture.h"
 
 #include "core/ChartMapping.h"
 #include "core/MaterialRecords.h"
 #include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 
 #include <QLabel>
 
@@ -21,21 +21,10 @@ namespace {
 constexpr ChartWindow StoppingPowerWindow{-1.5f, 7.2f, 12.0f, -0.8f};
 constexpr ChartWindow RatioWindow{-1.5f, 1.22f, 12.0f, 0.68f};
 
-QPixmap ratioAxisTitle()
-{
-    return RenderTextPanel(
-        TwipsSize(780, 1140),
-        {QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"), QStringLiteral("/air")},
-        DesignFont(TimesNewRoman, 11.25), true);
-}
-
-QPixmap symbolDefinitions()
-{
-    return RenderTextPanel(TwipsSize(7050, 2865),
-                           {QStringLiteral("S/\u03c1 : Mass collision stopping power"),
-                            QStringLiteral("L/\u03c1 : Restricted mass collision stopping power")},
-                           DesignFont(TimesNewRoman, 15.75), false);
-}
+const QStringList RatioAxisTitle{QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"),
+                                 QStringLiteral("/air")};
+const QStringList SymbolDefinitions{QStringLiteral("S/\u03c1 : Mass collision stopping power"),
+                                    QStringLiteral("L/\u03c1 : Restricted mass collision stopping power")};
 
 }  // namespace
 
@@ -43,7 +32,7 @@ Form12::Form12()
 {
     setObjectName(QStringLiteral("Form12"));
     resize(TwipsSize(8190, 11160));
-    move(TwipsToPixels(9720), TwipsToPixels(510));
+    PlaceWindow(*this, {TwipsToPixels(9720), TwipsToPixels(510)});
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
@@ -56,10 +45,12 @@ Form12::Form12()
     Picture2->setObjectName(QStringLiteral("Picture2"));
 
     // Panels stay hidden until a redraw chooses between them.
-    Picture4 = Picture2->addImagePanel(QPoint(TwipsToPixels(0), TwipsToPixels(240)), ratioAxisTitle());
+    Picture4 =
+        Picture2->addTextPanel(TwipsRect(0, 240, 780, 1140), RatioAxisTitle, DesignFont(TimesNewRoman, 11.25), true);
     Picture4->setObjectName(QStringLiteral("Picture4"));
     Picture4->hide();
-    Picture3 = Picture2->addImagePanel(QPoint(TwipsToPixels(360), TwipsToPixels(360)), symbolDefinitions());
+    Picture3 = Picture2->addTextPanel(TwipsRect(360, 360, 7050, 2865), SymbolDefinitions,
+                                      DesignFont(TimesNewRoman, 15.75), false);
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->hide();
 

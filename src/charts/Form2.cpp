@@ -9,6 +9,7 @@
 #include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 
 namespace esp {
 
@@ -25,7 +26,7 @@ Form2::Form2()
     setObjectName(QStringLiteral("Form2"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(TwipsSize(8160, 11145));
-    move(TwipsToPixels(10950), TwipsToPixels(435));
+    PlaceWindow(*this, {TwipsToPixels(10950), TwipsToPixels(435)});
 
     const QFont designFont = DesignFont(TimesNewRoman, 12);
     Picture1 = new ChartSurface(this, TwipsRect(120, 120, 7935, 7335), StoppingPowerWindow, designFont);

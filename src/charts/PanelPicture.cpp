@@ -13,23 +13,30 @@ constexpr int Margin = 6;  // pixels left of uncentred lines
 
 }  // namespace
 
+void PaintTextPanel(QPainter& painter, const QRect& box, const QStringList& lines, const QFont& font, bool centreLines)
+{
+    painter.save();
+    painter.fillRect(box, ChartColour::Navy);
+    painter.setFont(font);
+    painter.setPen(ChartColour::White);
+    const QFontMetrics metrics(font, painter.device());
+    const int blockHeight = metrics.height() * static_cast<int>(lines.size());
+    int top = box.top() + (box.height() - blockHeight) / 2;
+    for (const QString& line : lines) {
+        const int left = centreLines ? 0 : Margin;
+        const QRect lineBox(box.left() + left, top, box.width() - left, metrics.height());
+        const Qt::Alignment alignment = Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft);
+        painter.drawText(lineBox, static_cast<int>(alignment.toInt()), line);
+        top += metrics.height();
+    }
+    painter.restore();
+}
+
 QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont& font, bool centreLines)
 {
     QPixmap picture(size);
-    picture.fill(ChartColour::Navy);
     QPainter painter(&picture);
-    painter.setFont(font);
-    painter.setPen(ChartColour::White);
-    const QFontMetrics metrics(font, &picture);
-    const int blockHeight = metrics.height() * static_cast<int>(lines.size());
-    int top = (size.height() - blockHeight) / 2;
-    for (const QString& line : lines) {
-        const int left = centreLines ? 0 : Margin;
-        const QRect box(left, top, size.width() - left, metrics.height());
-        const Qt::Alignment alignment = Qt::AlignVCenter | (centreLines ? Qt::AlignHCenter : Qt::AlignLeft);
-        painter.drawText(box, static_cast<int>(alignment.toInt()), line);
-        top += metrics.height();
-    }
+    PaintTextPanel(painter, QRect(QPoint(), size), lines, font, centreLines);
     return picture;
 }
 

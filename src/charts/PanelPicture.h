@@ -1,16 +1,24 @@
 #pragma once
-// The captions shown as pictures on the restricted chart window, rendered as
-// white text on navy at their design sizes.
+// The captions shown as pictures on the restricted chart window, white text
+// on navy at their design sizes. One routine paints them, into the picture
+// the window shows and into a saved drawing of the chart.
 
 #include <QFont>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
+class QPainter;
+
 namespace esp {
 
-// Lines stacked top to bottom and centred vertically as a block; each line
-// starts at the left margin, or is centred when centreLines is set.
+// Fills `box` with navy and paints the lines stacked top to bottom, centred
+// vertically as a block; each line starts at the left margin, or is centred
+// when centreLines is set.
+void PaintTextPanel(QPainter& painter, const QRect& box, const QStringList& lines, const QFont& font, bool centreLines);
+
+// The same as a picture of `size`.
 QPixmap RenderTextPanel(const QSize& size, const QStringList& lines, const QFont& font, bool centreLines);
 
 }  // namespace esp

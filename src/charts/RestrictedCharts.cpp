@@ -1,5 +1,6 @@
 #include "RestrictedCharts.h"
 
+#include "ChartExport.h"
 #include "ChartSurface.h"
 #include "Form12.h"
 
@@ -129,6 +130,11 @@ void DrawRestrictedCharts()
     Form12& form = Window<Form12>();
     form.setWindowTitle(
         QString::fromStdString(RestrictedChartCaption(table.LoadedFrom.FilePath, table.LoadedFrom.Origin)));
+    // The file's name without its folder and extension names the material.
+    const QString file = QString::fromStdString(table.LoadedFrom.FilePath).section(QLatin1Char('\\'), -1);
+    const QString material = file.size() > 4 ? file.chopped(4) : QString();
+    form.Picture1->setExportName(ChartFileStem(material, QStringLiteral("restricted stopping powers")));
+    form.Picture2->setExportName(ChartFileStem(material, QStringLiteral("ratio to air")));
     DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), table);
     DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.LoadedFrom.Origin)),
                 NoteSize);

@@ -1,5 +1,6 @@
 #include "UnrestrictedCharts.h"
 
+#include "ChartExport.h"
 #include "ChartSurface.h"
 #include "Form2.h"
 
@@ -74,6 +75,9 @@ std::vector<ChartText> csdaRangeTexts()
 void drawStoppingPowerChart(Form2& form, const MaterialTable& table)
 {
     form.setWindowTitle(QString::fromStdString(UnrestrictedChartCaption(table)));
+    const QString material = QString::fromStdString(table.MaterialName);
+    form.Picture1->setExportName(ChartFileStem(material, QStringLiteral("stopping powers")));
+    form.Picture2->setExportName(ChartFileStem(material, QStringLiteral("csda range")));
     DrawChart(*form.Picture1, StoppingPowerChart(), table);
 }
 

@@ -3,6 +3,8 @@
 #include "FileChecks.h"
 #include "Interpolation.h"
 
+#include <algorithm>
+
 namespace esp {
 
 namespace {
@@ -10,7 +12,8 @@ namespace {
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableColumn& column, int i, double E)
+std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableColumn& column, int i, double E,
+                                        const LogBracket& logs)
 {
     if (i <= ShortRows)
         return std::nullopt;
@@ -19,7 +22,7 @@ std::optional<double> lookupRangeColumn(const MaterialTable& table, const TableC
             return column[i];
         return std::nullopt;
     }
-    return InterpolateColumn(table.Energy, column, i, E);
+    return InterpolateLogLog(logs, column[i - 1], column[i]);
 }
 
 }  // namespace
@@ -33,11 +36,13 @@ EnergyLookupResult LookupEnergy(const MaterialTable& table, double E)
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    result.CollisionStp = InterpolateColumn(table.Energy, table.CollisionStp, i, E);
-    result.RadiativeStp = InterpolateColumn(table.Energy, table.RadiativeStp, i, E);
-    result.TotalStp = InterpolateColumn(table.Energy, table.TotalStp, i, E);
-    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E);
-    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E);
+    // The logarithms of the energies once for all the columns.
+    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
+    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
+    result.RadiativeStp = InterpolateLogLog(logs, table.RadiativeStp[i - 1], table.RadiativeStp[i]);
+    result.TotalStp = InterpolateLogLog(logs, table.TotalStp[i - 1], table.TotalStp[i]);
+    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E, logs);
+    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E, logs);
     result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
     if (!result.HasRangeData) {
         result.CsdaRange.reset();
@@ -56,14 +61,14 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    result.CollisionStp = InterpolateColumn(table.Energy, table.CollisionStp, i, E);
-    result.RestrictedStp = InterpolateColumn(table.Energy, table.RestrictedStp, i, E);
+    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
+    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
+    result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
     result.HasRatio = table.CompoundSelected;
     if (result.HasRatio && table.MedAirRatioAvailable) {
         // Between two rows the ratio stays within theirs; below the first row
         // it is extrapolated and may leave its pattern.
-        const std::optional<double> ratio =
-            InterpolateSemiLog(table.Energy[i - 1], table.MedAirRatio[i - 1], table.Energy[i], table.MedAirRatio[i], E);
+        const std::optional<double> ratio = InterpolateSemiLog(logs, table.MedAirRatio[i - 1], table.MedAirRatio[i]);
         if (ratio && FitsRatioPattern(*ratio))
             result.MedAirRatio = ratio;
     }
@@ -75,6 +80,31 @@ RangeValues RowRangeValues(const MaterialTable& table, int row)
     if (row <= ShortRows || !(table.CsdaRange[row] > 0) || !(table.RadiationYield[row] > 0))
         return {};
     return {table.CsdaRange[row], table.RadiationYield[row]};
+}
+
+std::optional<double> LookupCsdaRangeEnergy(const MaterialTable& table, double range)
+{
+    constexpr int first = ShortRows + 1;
+    if (!(range > 0))
+        return std::nullopt;
+    // The first row whose range is not below the one sought; at the first
+    // row itself only its own range has an energy (LookupEnergy gives no range
+    // between rows ShortRows and ShortRows + 1).
+    int k = first;
+    while (table.CsdaRange[k] < range) {
+        if (k == TableRows)
+            return std::nullopt;
+        ++k;
+    }
+    if (k == first)
+        return range == table.CsdaRange[first] ? std::optional<double>(table.Energy[first]) : std::nullopt;
+    const std::optional<double> E =
+        InvertLogLog(table.Energy[k - 1], table.CsdaRange[k - 1], table.Energy[k], table.CsdaRange[k], range);
+    // Rounding must not carry the answer out of its bracket, where the forward
+    // lookup would use another line.
+    if (!E)
+        return std::nullopt;
+    return std::clamp(*E, table.Energy[k - 1], table.Energy[k]);
 }
 
 }  // namespace esp

@@ -47,4 +47,12 @@ struct RangeValues {
 
 RangeValues RowRangeValues(const MaterialTable& table, int row);
 
+// The energy at which LookupEnergy gives the csda range `range` (g/cm2): the
+// log-log line of the bracket inverted. Ranges exist from row ShortRows + 1
+// on, so the answer lies between that row's energy and the last row's. The
+// bracket is the first pair of rows whose ranges enclose the one sought. Empty
+// when the range is not positive or lies below the first range or above the
+// last.
+std::optional<double> LookupCsdaRangeEnergy(const MaterialTable& table, double range);
+
 }  // namespace esp

@@ -24,12 +24,19 @@ public:
     bool operator==(const FixedArray&) const = default;
 
 private:
+    // The check stays inline and cheap; building the message is kept out of
+    // line, so that lookups over millions of energies are not slowed by it.
     static std::size_t offset(int index)
     {
-        if (index < First || index > Last)
-            throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".."
-                                    + std::to_string(Last));
+        if (index < First || index > Last) [[unlikely]]
+            throwOutOfRange(index);
         return static_cast<std::size_t>(index - First);
+    }
+
+    [[noreturn, gnu::noinline, gnu::cold]] static void throwOutOfRange(int index)
+    {
+        throw std::out_of_range("index " + std::to_string(index) + " outside " + std::to_string(First) + ".."
+                                + std::to_string(Last));
     }
 
     std::array<T, static_cast<std::size_t>(Last - First + 1)> items_{};

@@ -3,6 +3,7 @@
 #include "FileChecks.h"
 
 #include <cmath>
+#include <limits>
 
 namespace esp {
 
@@ -24,16 +25,26 @@ std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, do
     return FindBracket(energy, lastRow, E);
 }
 
-std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x)
+LogBracket MakeLogBracket(double x0, double x1, double x)
 {
-    if (!(x0 > 0 && x1 > 0 && y0 > 0 && y1 > 0 && x > 0) || x0 == x1)
+    LogBracket bracket;
+    bracket.valid = x0 > 0 && x1 > 0 && x > 0 && x0 != x1;
+    if (bracket.valid) {
+        bracket.lx0 = std::log(x0);
+        bracket.lx1 = std::log(x1);
+        bracket.lx = std::log(x);
+    }
+    return bracket;
+}
+
+std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1)
+{
+    if (!(bracket.valid && y0 > 0 && y1 > 0))
         return std::nullopt;
     const double a = std::log(y0);
     const double b = std::log(y1);
-    const double lx0 = std::log(x0);
-    const double lx1 = std::log(x1);
-    const double d = (b - a) * (lx1 - std::log(x));
-    const double q = d / (lx1 - lx0);
+    const double d = (b - a) * (bracket.lx1 - bracket.lx);
+    const double q = d / (bracket.lx1 - bracket.lx0);
     const double value = std::exp(b - q);
     // Between two rows the value stays within theirs; far outside them, where
     // the line is extrapolated, it may leave what the scientific patterns can
@@ -43,15 +54,40 @@ std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double 
     return value;
 }
 
-std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x)
+std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x)
 {
-    if (!(x0 > 0 && x1 > 0 && x > 0) || x0 == x1)
+    return InterpolateLogLog(MakeLogBracket(x0, x1, x), y0, y1);
+}
+
+std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, double y)
+{
+    if (!(x0 > 0 && x1 > 0 && y0 > 0 && y1 > 0 && y > 0) || y0 == y1)
         return std::nullopt;
+    if (y == y1)
+        return x1;  // exactly, where exp(ln x1) might miss it by a unit in the last place
+    const double a = std::log(y0);
+    const double b = std::log(y1);
     const double lx0 = std::log(x0);
-    const double value = y0 + (std::log(x) - lx0) * (y1 - y0) / (std::log(x1) - lx0);
+    const double lx1 = std::log(x1);
+    const double x = std::exp(lx1 - (b - std::log(y)) * (lx1 - lx0) / (b - a));
+    if (!std::isfinite(x) || x < std::numeric_limits<double>::min())
+        return std::nullopt;
+    return x;
+}
+
+std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1)
+{
+    if (!bracket.valid)
+        return std::nullopt;
+    const double value = y0 + (bracket.lx - bracket.lx0) * (y1 - y0) / (bracket.lx1 - bracket.lx0);
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x)
+{
+    return InterpolateSemiLog(MakeLogBracket(x0, x1, x), y0, y1);
 }
 
 }  // namespace esp

@@ -23,6 +23,17 @@ std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, do
 // lies beyond what the scientific patterns can show (FileChecks.h).
 std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x);
 
+// The logarithms of a bracket's two energies and of the energy sought, taken
+// once for every column interpolated at that energy; the interpolations on it
+// do the same arithmetic as those on the five numbers, so they give the same
+// values to the last bit.
+struct LogBracket {
+    double lx0 = 0, lx1 = 0, lx = 0;
+    bool valid = false;  // x0, x1 and x positive, x0 and x1 apart
+};
+LogBracket MakeLogBracket(double x0, double x1, double x);
+std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1);
+
 // The same on rows i - 1 and i of a column.
 template <int Last>
 std::optional<double> InterpolateColumn(const TableColumn& energy, const FixedArray<double, 0, Last>& column, int i,
@@ -31,7 +42,15 @@ std::optional<double> InterpolateColumn(const TableColumn& energy, const FixedAr
     return InterpolateLogLog(energy[i - 1], column[i - 1], energy[i], column[i], E);
 }
 
+// The inverse of InterpolateLogLog: the x at which the straight line through
+// (ln x0, ln y0) and (ln x1, ln y1) takes the value y, formed from the upper
+// point as exp(lx1 - (b - ln y)(lx1 - lx0)/(b - a)); x1 itself for y1. Empty when a logarithm
+// would not exist, the two values coincide, or x lies beyond the range of
+// normal doubles.
+std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, double y);
+
 // Linear in the value, logarithmic in the energy, from the lower point.
 std::optional<double> InterpolateSemiLog(double x0, double y0, double x1, double y1, double x);
+std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1);
 
 }  // namespace esp

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,7 @@ struct EqualIntervalDesign {
     QSize client;                    // twips
     std::optional<QPoint> position;  // twips from the screen's top left; centred when empty
     QList<LabelDesign> labels;
+    QStringList listColumns;                                   // the header of List1's lines when they are copied
     QRect drive, folder, files, fileName, save, cancel, list;  // Drive1, Dir1, File1, Text2, Command1, Command2, List1
     QRect origin;  // the line that names the file, data set and cut-off the table is built from
 };

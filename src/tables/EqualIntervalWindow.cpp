@@ -5,24 +5,25 @@
 #include "core/MaterialRecords.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/DriveList.h"
+#include "toolkit/EnterKey.h"
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
 #include "toolkit/Twips.h"
+#include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 
@@ -186,7 +187,9 @@ void EqualIntervalWindow::placeControls()
     Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Command3->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     SetColour(*Command3, QPalette::Button, PaleYellow);
+    PressOnEnter(*Command3);
     List1->setUniformItemSizes(true);  // 5001 lines must lay out at once
+    AllowCopyingLines(*List1, [this] { return design_.listColumns; });
     widenListToShowWholeLines();
 }
 
@@ -201,13 +204,10 @@ void EqualIntervalWindow::widenListToShowWholeLines()
 void EqualIntervalWindow::placeWindow()
 {
     setFixedSize(TwipsSize(design_.client.width(), design_.client.height()));
-    if (design_.position) {
-        move(TwipsToPixels(design_.position->x()), TwipsToPixels(design_.position->y()));
-    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (design_.position)
+        PlaceWindow(*this, {TwipsToPixels(design_.position->x()), TwipsToPixels(design_.position->y())});
+    else
+        CentreOnScreen(*this);
 }
 
 }  // namespace esp

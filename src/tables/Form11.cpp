@@ -16,6 +16,8 @@ EqualIntervalDesign form11Design()
         .client = {9480, 9315},
         .position = std::nullopt,
         .labels = EnergyRangeLabels(),
+        .listColumns = {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Unrestricted (MeV cm\u00b2/g)"),
+                        QStringLiteral("Restricted (MeV cm\u00b2/g)")},
         .drive = {360, 3120, 4215, 360},
         .folder = {360, 3480, 4215, 1440},
         .files = {360, 4920, 4215, 2430},

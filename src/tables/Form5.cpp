@@ -16,6 +16,8 @@ EqualIntervalDesign form5Design()
         .client = {9435, 9030},
         .position = QPoint(150, 435),
         .labels = EnergyRangeLabels(),
+        .listColumns = {QStringLiteral("Kinetic energy (MeV)"), QStringLiteral("Collision (MeV cm\u00b2/g)"),
+                        QStringLiteral("Radiative (MeV cm\u00b2/g)")},
         .drive = {360, 2880, 4215, 360},
         .folder = {360, 3240, 4215, 1440},
         .files = {360, 4680, 4215, 2430},

@@ -1,11 +1,16 @@
 #include "DesignButton.h"
 
+#include "EnterKey.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace esp {
 
-DesignButton::DesignButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+DesignButton::DesignButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    PressOnEnter(*this);
+}
 
 void DesignButton::paintEvent(QPaintEvent*)
 {

@@ -3,10 +3,8 @@
 #include "DesignButton.h"
 #include "Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -47,15 +45,6 @@ void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, in
                           | Qt::WindowCloseButtonHint);
     window.setWindowTitle(caption);
     window.setFixedSize(TwipsSize(widthTwips, heightTwips));
-}
-
-void CentreOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)

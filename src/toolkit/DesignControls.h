@@ -22,9 +22,6 @@ namespace esp {
 // A fixed client area in twips, a title bar with only the close button.
 void MakeFixedWindow(QWidget& window, const QString& caption, int widthTwips, int heightTwips);
 
-// Moves a top-level window to the middle of its screen's available area.
-void CentreOnScreen(QWidget& window);
-
 // One colour of a widget's palette.
 void SetColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);
 

@@ -1,10 +1,15 @@
 #include "FileList.h"
 
+#include "DesignControls.h"
+
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -206,6 +211,13 @@ bool FileList::showsLines(const QStringList& names) const
 
 void FileList::keyPressEvent(QKeyEvent* event)
 {
+    // Sideways keys scroll a name into view; they pick nothing.
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && event->modifiers() == Qt::NoModifier) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                                          : QAbstractSlider::SliderSingleStepAdd);
+        event->accept();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentItem())
@@ -217,6 +229,25 @@ void FileList::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         delegate_->fontOrStyleChanged();
     QListWidget::changeEvent(event);
+}
+
+bool FileList::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QListWidgetItem* line = itemAt(help->pos());
+    if (line && !showsWhole(*line))
+        QToolTip::showText(help->globalPos(), PlainToolTip(line->text()), viewport(), visualItemRect(line));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+bool FileList::showsWhole(const QListWidgetItem& line) const
+{
+    const int left = visualItemRect(&line).left();
+    return left >= 0 && left + sizeHintForIndex(indexFromItem(&line)).width() <= viewport()->width();
 }
 
 }  // namespace esp

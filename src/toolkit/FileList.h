@@ -1,6 +1,8 @@
 #pragma once
 // A list of the files of one folder whose names match a pattern, read again
 // from disk on demand. Clicking a file, or moving to it with the keys, picks it.
+// A name wider than the list shows whole in its tool tip, and the Left and
+// Right keys scroll the list sideways to read it.
 //
 // Filling the list costs no system call per file: the folder's entries carry
 // their type, and only links (and entries of unknown type) are looked up to
@@ -34,11 +36,13 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     bool matchesBytes(QByteArrayView name) const;
     bool matches(const QString& name) const;
     bool showsLines(const QStringList& names) const;
+    bool showsWhole(const QListWidgetItem& line) const;
 
     QString pattern_;
     Qt::CaseSensitivity patternCase_;

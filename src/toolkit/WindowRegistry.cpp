@@ -14,7 +14,14 @@ QList<QPointer<QWidget>>& createdWindows()
 
 }  // namespace
 
-void RegisterWindow(QWidget* window) { createdWindows().append(window); }
+void RegisterWindow(QWidget* window)
+{
+    // Qt shows tool tips only in the active window unless told otherwise; the
+    // user moves between the calculator and its chart window and expects the
+    // tips of both.
+    window->setAttribute(Qt::WA_AlwaysShowToolTips);
+    createdWindows().append(window);
+}
 
 void DestroyAllWindows()
 {

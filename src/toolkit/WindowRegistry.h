@@ -2,7 +2,8 @@
 // Each window exists at most once. Window<W>() creates it on first reference
 // (its constructor is the window's Load) and returns it afterwards; a window
 // closed through its frame is deleted, so the next reference creates it anew.
-// Hiding a window keeps it.
+// Hiding a window keeps it. Every window shows its tool tips whichever window
+// is active.
 
 #include <QPointer>
 #include <QWidget>

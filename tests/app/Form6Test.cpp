@@ -71,8 +71,14 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        const QPoint screenCentre = menu.screen()->availableGeometry().center();
-        QVERIFY((menu.geometry().center() - screenCentre).manhattanLength() <= 2);
+        // Centred; wider than the screen (the test's screen is 800 pixels
+        // wide), it keeps its left edge and its title bar on the screen.
+        const QRect area = menu.screen()->availableGeometry();
+        QVERIFY(std::abs(menu.geometry().center().y() - area.center().y()) <= 1);
+        if (menu.frameGeometry().width() <= area.width())
+            QVERIFY(std::abs(menu.geometry().center().x() - area.center().x()) <= 1);
+        else
+            QCOMPARE(menu.frameGeometry().left(), area.left());
     }
 
     void buttons_data()

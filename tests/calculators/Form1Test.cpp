@@ -12,6 +12,7 @@
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
 #include "support/ChartTestSupport.h"
+#include "support/DesktopTestSupport.h"
 #include "support/WindowTestSupport.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"
@@ -123,6 +124,72 @@ private slots:
         QVERIFY(!charts.Line6->isVisible());
         QVERIFY(charts.Line1->isVisible());
         QCOMPARE(charts.Line1->X1(), marker(0.001, 6.909));
+    }
+
+    void clickOnTheCurrentRowSelectsItAgain()
+    {
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
+        Form2& charts = Window<Form2>();
+        ClickListLine(form.List1, 40);
+        const QString energy = form.Text3->text();
+        const QString collision = form.Text7->text();
+        const float marker = charts.Line1->X1();
+
+        TypeAndEnter(form.Text3, QStringLiteral("5"));  // a query replaces the row's values
+        QVERIFY(form.Text7->text() != collision);
+        ClickListLine(form.List1, 40);
+        QCOMPARE(form.Text3->text(), energy);
+        QCOMPARE(form.Text7->text(), collision);
+        QCOMPARE(charts.Line1->X1(), marker);
+
+        Click(form.Command3);  // "⇒" clears them
+        QCOMPARE(form.Text7->text(), QString());
+        ClickListLine(form.List1, 40);
+        QCOMPARE(form.Text7->text(), collision);
+        QVERIFY(messages.isEmpty());
+    }
+
+    void listLinesCopyAsTabSeparatedText()
+    {
+        Form1* loaded = openAndLoad(QStringLiteral("STP"), QStringLiteral("Testium.stp"));
+        QVERIFY(loaded);
+        Form1& form = *loaded;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.List1->setFocus();
+        const QString header = QStringLiteral(
+            "Kinetic energy (MeV)\tCollision (MeV cm\u00b2/g)\tRadiative (MeV cm\u00b2/g)\tTotal (MeV cm\u00b2/g)");
+        const auto tabbed = [&](int position) {
+            return form.List1->item(position)->text().simplified().replace(QLatin1Char(' '), QLatin1Char('\t'));
+        };
+
+        // Nothing selected: every line.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = ClipboardLines();
+        QCOMPARE(lines.size(), 1 + TableRows);
+        QCOMPARE(lines[0], header);
+        QCOMPARE(lines[1], QStringLiteral("1.000E-03\t3.162E+02\t1.001E-02\t3.162E+02"));
+        for (int position = 0; position < TableRows; ++position)
+            QCOMPARE(lines[position + 1], tabbed(position));
+
+        // Lines 3 to 5 selected with the mouse and Shift, in list order.
+        ClickListLine(form.List1, 4);
+        form.List1->scrollToItem(form.List1->item(2));
+        QTest::mouseClick(form.List1->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          form.List1->visualItemRect(form.List1->item(2)).center());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(form.List1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(ClipboardLines(), (QStringList{header, tabbed(2), tabbed(3), tabbed(4)}));
+
+        // The context menu's Copy does the same.
+        QApplication::clipboard()->clear();
+        const QStringList entries = ChooseFromContextMenu(
+            form.List1, form.List1->visualItemRect(form.List1->item(3)).center(), QStringLiteral("Copy"));
+        QCOMPARE(entries, QStringList{QStringLiteral("Copy")});
+        QCOMPARE(ClipboardLines(), (QStringList{header, tabbed(2), tabbed(3), tabbed(4)}));
     }
 
     void typedEnergies_data()

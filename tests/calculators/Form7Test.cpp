@@ -7,7 +7,9 @@
 #include "charts/MarkerLine.h"
 #include "core/MaterialRecords.h"
 #include "core/NumberFormat.h"
+#include "support/DesktopTestSupport.h"
 #include "support/WindowTestSupport.h"
+#include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
 
 #include <QFile>
@@ -59,6 +61,33 @@ private slots:
         QCOMPARE(lastMessage(), QStringLiteral("元素または物質を選択して下さい"));
         QCOMPARE(messages.last().icon, MessageIcon::Warning);
         QCOMPARE(form.List1->count(), 0);
+    }
+
+    void nameBoxShowsTheDescriptionLineAsItsToolTip()
+    {
+        Form7& form = open();
+        QVERIFY(ClickFile(form.File2, QStringLiteral("Water.rsc")));
+        const QString description = QStringLiteral("Liquid  WATER  density= 1.000 g/cm3  I= 75.0 eV  cut-off= 10 keV");
+        QCOMPARE(form.Text2->text(), description);
+        QCOMPARE(form.Text1->toolTip(), PlainToolTip(description));
+
+        Click(form.Command1);  // Exit, and back through the menu
+        Click(menu().Command2);
+        QCOMPARE(form.Text1->toolTip(), QString());
+    }
+
+    void copiedLinesNameTheCutOff()
+    {
+        Form7* loaded = openAndLoad(true, QStringLiteral("Water.rsc"));
+        QVERIFY(loaded);
+        Form7& form = *loaded;
+        QApplication::clipboard()->clear();
+        ChooseFromContextMenu(form.List1, QPoint(5, 5), QStringLiteral("Copy"));
+        const QStringList lines = ClipboardLines();
+        QCOMPARE(lines.size(), 1 + RestrictedRows);
+        QCOMPARE(lines[0], QStringLiteral("Kinetic energy (MeV)\tUnrestricted S/\u03c1 (MeV cm\u00b2/g)\t"
+                                          "Restricted L/\u03c1, \u0394 = 10 keV (MeV cm\u00b2/g)"));
+        QCOMPARE(lines[1].split(QLatin1Char('\t')).size(), 3);
     }
 
     void elementShowsNoRatio()

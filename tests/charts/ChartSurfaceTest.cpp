@@ -230,15 +230,23 @@ private slots:
         QCOMPARE(shown.pixelColor(2, 50), ChartColour::Navy);
     }
 
-    void imagePanelsSitAtInteriorPixels()
+    void textPanelsSitAtInteriorPixelsAboveTheImage()
     {
         auto surface = squareSurface();
-        QPixmap picture(20, 30);
-        picture.fill(Qt::red);
-        QLabel* panel = surface->addImagePanel(QPoint(10, 40), picture);
-        QCOMPARE(panel->geometry(), QRect(12, 42, 20, 30));
-        QCOMPARE(interiorOf(*surface).pixelColor(15, 50), QColor(Qt::red));
-        QCOMPARE(surface->image().pixelColor(15, 50), ChartColour::Navy);
+        QLabel* panel =
+            surface->addTextPanel(QRect(10, 40, 40, 30), {QStringLiteral("MM")}, DesignFont(TimesNewRoman, 12), true);
+        QCOMPARE(panel->geometry(), QRect(12, 42, 40, 30));
+        const auto light = [](const QColor& pixel) { return pixel.lightness() > 160; };
+        const auto countIn = [&](const QImage& image, const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += light(image.pixelColor(x, y)) ? 1 : 0;
+            return count;
+        };
+        QVERIFY(countIn(interiorOf(*surface), QRect(10, 40, 40, 30)) > 0);
+        QCOMPARE(countIn(interiorOf(*surface), QRect(60, 40, 40, 30)), 0);
+        QCOMPARE(countIn(surface->image(), QRect(10, 40, 40, 30)), 0);
     }
 
     void pointerMovesArriveInChartUnits()

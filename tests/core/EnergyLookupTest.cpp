@@ -99,6 +99,36 @@ TEST_F(EnergyLookupTest, QueriesOutsideTheTableOrOnNonPositiveValuesGiveNoNumber
     EXPECT_FALSE(LookupEnergy(table, table.Energy[50]).HasRangeData);
 }
 
+TEST_F(EnergyLookupTest, RangeLookupInvertsTheForwardLookup)
+{
+    // Across the whole range column, tabulated rows and between them.
+    const double first = table.CsdaRange[ShortRows + 1];
+    const double last = table.CsdaRange[TableRows];
+    for (int k = 0; k <= 200; ++k) {
+        const double range = first * std::pow(last / first, k / 200.0);
+        const std::optional<double> E = LookupCsdaRangeEnergy(table, range);
+        ASSERT_TRUE(E.has_value()) << range;
+        const EnergyLookupResult back = LookupEnergy(table, *E);
+        ASSERT_TRUE(back.CsdaRange.has_value()) << range;
+        EXPECT_NEAR(*back.CsdaRange, range, 1e-12 * range) << range;
+    }
+    // The fixture's ranges follow 0.5 E^1.5 between its rows.
+    const double E = *LookupCsdaRangeEnergy(table, 0.5 * std::pow(3.3, 1.5));
+    EXPECT_NEAR(E, 3.3, 3.3 * 1e-5);
+    for (int k = ShortRows + 1; k <= TableRows; ++k)
+        EXPECT_NEAR(*LookupCsdaRangeEnergy(table, table.CsdaRange[k]), table.Energy[k], 1e-14 * table.Energy[k]) << k;
+}
+
+TEST_F(EnergyLookupTest, RangeLookupRefusesRangesOutsideItsColumn)
+{
+    const double first = table.CsdaRange[ShortRows + 1];
+    const double last = table.CsdaRange[TableRows];
+    for (double range : {first * (1 - 1e-12), last * (1 + 1e-12), 0.0, -1.0, std::nan(""), HUGE_VAL})
+        EXPECT_FALSE(LookupCsdaRangeEnergy(table, range).has_value()) << range;
+    EXPECT_EQ(*LookupCsdaRangeEnergy(table, first), table.Energy[ShortRows + 1]);
+    EXPECT_EQ(*LookupCsdaRangeEnergy(table, last), table.Energy[TableRows]);
+}
+
 TEST_F(EnergyLookupTest, LookupChangesNothing)
 {
     const MaterialTable before = table;
@@ -119,6 +149,17 @@ TEST(Interpolation, BracketSearchStopsAtFirstRowNotBelow)
     EXPECT_EQ(FindBracket(energy, 5, 3.5), 4);
     EXPECT_EQ(FindBracket(energy, 5, 5), 5);
     EXPECT_FALSE(FindBracket(energy, 5, 5.5).has_value());
+}
+
+TEST(Interpolation, InverseLogLogUndoesTheLine)
+{
+    EXPECT_NEAR(*InvertLogLog(1, 2, 10, 1, std::sqrt(2.0)), std::sqrt(10.0), 1e-14);
+    EXPECT_EQ(*InvertLogLog(1, 2, 10, 1, 1), 10);  // exact at the upper point
+    for (double y : {0.3, 1.7, 5.0})
+        EXPECT_NEAR(*InterpolateLogLog(0.2, 3, 0.25, 1.5, *InvertLogLog(0.2, 3, 0.25, 1.5, y)), y, 1e-14 * y);
+    EXPECT_FALSE(InvertLogLog(1, 2, 10, 2, 2).has_value());  // a flat line has no inverse
+    EXPECT_FALSE(InvertLogLog(1, 2, 10, 1, 0).has_value());
+    EXPECT_FALSE(InvertLogLog(1, 2, 10, 1, 1e300).has_value());  // beyond the doubles
 }
 
 TEST(Interpolation, SemiLogRatioIsLinearInTheValue)

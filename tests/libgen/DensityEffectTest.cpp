@@ -11,6 +11,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -134,6 +135,21 @@ TEST(DensityEffect, RefusesMoreConductionElectronsThanTheAtomHas)
     EXPECT_NO_THROW(libgen::DensityEffect(TestCatalogue(), water));
     water.conductionElectronsPerAtom = 1.5;
     EXPECT_THROW(libgen::DensityEffect(TestCatalogue(), water), std::invalid_argument);
+}
+
+TEST(DensityEffect, TheCollisionOnlyCatalogueGivesTheSameCorrection)
+{
+    const libgen::Catalogue light = libgen::Catalogue::Load(LIBGEN_CATALOGUE, libgen::CatalogueParts::CollisionOnly);
+    for (const auto& [name, set] : {std::pair{"Water", libgen::DataSet::Icru37},
+                                    {"Gold", libgen::DataSet::Icru37},
+                                    {"Graphite", libgen::DataSet::Icru90},
+                                    {"Air", libgen::DataSet::Icru90}}) {
+        const libgen::Material material = LibraryMaterial(name, set);
+        const libgen::DensityEffect full(TestCatalogue(), material), fromLight(light, material);
+        for (double e : Energies)
+            EXPECT_EQ(fromLight(e), full(e)) << name << " at " << e << " MeV";
+    }
+    EXPECT_THROW(light.Radiative(1), std::out_of_range);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // from those forms, not from the program.
 
 #include "core/MaterialRecords.h"
+#include "support/DesktopTestSupport.h"
 #include "tables/EqualIntervalOpening.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
@@ -306,6 +307,53 @@ private slots:
             QVERIFY(window->List1->verticalScrollBar()->isVisible());
             QCOMPARE(window->List1->horizontalScrollBar()->maximum(), 0);
         }
+    }
+
+    void listedLinesCopyAsTabSeparatedText_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("Form5") << "Form5"
+                               << "Kinetic energy (MeV)\tCollision (MeV cm\u00b2/g)\tRadiative (MeV cm\u00b2/g)";
+        QTest::newRow("Form11") << "Form11"
+                                << "Kinetic energy (MeV)\tUnrestricted (MeV cm\u00b2/g)\tRestricted (MeV cm\u00b2/g)";
+    }
+
+    void listedLinesCopyAsTabSeparatedText()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, header);
+        EqualIntervalWindow* window = openWindow(form);
+        QVERIFY(window);
+        setFields(window, "0.1", "0.5", "0.1");
+        click(window->Command3);
+        QCOMPARE(window->List1->count(), 5);
+        const QString firstLine = firstLineAt01(form).replace(QStringLiteral("  "), QStringLiteral("\t"));
+
+        // Nothing selected: the header and every line, through the context menu.
+        QApplication::clipboard()->clear();
+        QCOMPARE(ChooseFromContextMenu(window->List1, QPoint(5, 5), QStringLiteral("Copy")),
+                 QStringList{QStringLiteral("Copy")});
+        QStringList copied = ClipboardLines();
+        QCOMPARE(copied.size(), 6);
+        QCOMPARE(copied[0], header);
+        QCOMPARE(copied[1], firstLine);
+        for (int position = 0; position < 5; ++position)
+            QCOMPARE(copied[position + 1].split(QLatin1Char('\t')),
+                     window->List1->item(position)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
+
+        // The first and the last line picked with Ctrl: those two, on Ctrl+C.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int position : {0, 4})
+            QTest::mouseClick(window->List1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              window->List1->visualItemRect(window->List1->item(position)).center());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(window->List1, Qt::Key_C, Qt::ControlModifier);
+        copied = ClipboardLines();
+        QCOMPARE(copied.size(), 3);
+        QCOMPARE(copied[1], firstLine);
+        QVERIFY(copied[2].startsWith(QLatin1String("5.0000E-01\t")));
     }
 
     void saveBecomesUsableOnceCalculationAcceptsTheFields()

@@ -38,19 +38,21 @@ std::vector<int> ParseShellList(const std::string& text)
 
 }  // namespace
 
-Catalogue Catalogue::Load(const fs::path& folder)
+Catalogue Catalogue::Load(const fs::path& folder, CatalogueParts parts)
 {
     Catalogue catalogue;
     catalogue.LoadElements(folder);
     catalogue.LoadCompounds(folder);
     catalogue.LoadSubshells(folder);
     catalogue.LoadConduction(folder);
-    LoadCurves(folder / "radiative_elements.csv", "kinetic_energy_MeV", "radiative_MeV_cm2_per_g",
-               catalogue.radiative_);
-    LoadCurves(folder / "brems_low_energy.csv", "kinetic_energy_MeV", "phi_rad_mb", catalogue.lowEnergyBrems_);
-    catalogue.LoadBremsstrahlung(folder / "seltzer_berger_brems.data");
+    if (parts == CatalogueParts::All) {
+        LoadCurves(folder / "radiative_elements.csv", "kinetic_energy_MeV", "radiative_MeV_cm2_per_g",
+                   catalogue.radiative_);
+        LoadCurves(folder / "brems_low_energy.csv", "kinetic_energy_MeV", "phi_rad_mb", catalogue.lowEnergyBrems_);
+        catalogue.LoadBremsstrahlung(folder / "seltzer_berger_brems.data");
+    }
     catalogue.LoadIcru90Compounds(folder);
-    catalogue.CheckComplete();
+    catalogue.CheckComplete(parts);
     return catalogue;
 }
 
@@ -241,17 +243,18 @@ void Catalogue::LoadIcru90Compounds(const fs::path& folder)
     }
 }
 
-void Catalogue::CheckComplete() const
+void Catalogue::CheckComplete(CatalogueParts parts) const
 {
+    const bool radiative = parts == CatalogueParts::All;
     for (int z = 1; z <= MaxAtomicNumber; ++z) {
         const std::string which = " missing for Z = " + std::to_string(z);
         if (elements_[Index(z)].atomicNumber != z)
             throw CatalogueError("element" + which);
         if (subshells_[Index(z)].empty())
             throw CatalogueError("atomic shells" + which);
-        if (radiative_[Index(z)].energies.size() < 2)
+        if (radiative && radiative_[Index(z)].energies.size() < 2)
             throw CatalogueError("radiative table" + which);
-        if (lowEnergyBrems_[Index(z)].energies.size() < 2)
+        if (radiative && lowEnergyBrems_[Index(z)].energies.size() < 2)
             throw CatalogueError("low-energy bremsstrahlung table" + which);
     }
     for (const CompoundData& c : compounds_)

@@ -61,9 +61,17 @@ struct ElementCurve {
     std::vector<double> values;
 };
 
+// What a load reads: everything, or only what the collision stopping power
+// and its density effect need (elements, compounds and mixtures, subshells,
+// conduction electrons, the ICRU 90 materials). The second skips the
+// radiative tables and the Seltzer-Berger cross sections, which take nearly
+// all of the load's time; such a catalogue has no radiative curves, and asking
+// it for one throws std::out_of_range.
+enum class CatalogueParts { All, CollisionOnly };
+
 class Catalogue {
 public:
-    static Catalogue Load(const std::filesystem::path& folder);
+    static Catalogue Load(const std::filesystem::path& folder, CatalogueParts parts = CatalogueParts::All);
 
     const std::vector<ElementData>& Elements() const { return elements_; }
     const std::vector<CompoundData>& Compounds() const { return compounds_; }
@@ -96,7 +104,7 @@ private:
     void LoadIcru90Compounds(const std::filesystem::path& folder);
     static void LoadCurves(const std::filesystem::path& file, const std::string& energyColumn,
                            const std::string& valueColumn, std::vector<ElementCurve>& curves);
-    void CheckComplete() const;
+    void CheckComplete(CatalogueParts parts) const;
 
     std::vector<ElementData> elements_;  // index Z - 1
     std::vector<CompoundData> compounds_;

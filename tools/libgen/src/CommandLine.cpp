@@ -19,19 +19,27 @@
 #include <optional>
 #include <ostream>
 
+#ifndef LIBGEN_INSTALLED_CATALOGUE
+#error "LIBGEN_INSTALLED_CATALOGUE must give the installed catalogue's folder relative to the program's"
+#endif
+
 namespace libgen {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: esp-libgen library [--catalogue DIR] [--data-set icru37|icru90] [--cutoff KEV] LIBRARY_FOLDER\n"
-    "       esp-libgen material [--catalogue DIR] [--data-set icru37|icru90] --name NAME --density G_PER_CM3\n"
-    "                  (--formula FORMULA | --fractions EL:W,EL:W,...)\n"
-    "                  [--mean-excitation-energy EV] [--cutoff KEV] [--state Solid|Liquid|Gas]\n"
-    "                  [--conductor yes|no] [--conduction-electrons N]\n"
-    "                  LIBRARY_FOLDER\n";
+// The usage lines, for the program name the tool was started under.
+std::string Usage(const std::string& program)
+{
+    const std::string indent(7 + program.size() + 1, ' ');
+    return "usage: " + program + " library [--catalogue DIR] [--data-set icru37|icru90] [--cutoff KEV] LIBRARY_FOLDER\n"
+           + "       " + program
+           + " material [--catalogue DIR] [--data-set icru37|icru90] --name NAME --density G_PER_CM3\n" + indent
+           + "(--formula FORMULA | --fractions EL:W,EL:W,...)\n" + indent
+           + "[--mean-excitation-energy EV] [--cutoff KEV] [--state Solid|Liquid|Gas]\n" + indent
+           + "[--conductor yes|no] [--conduction-electrons N]\n" + indent + "LIBRARY_FOLDER\n";
+}
 
 // Options given as --key value, and the one positional argument.
 struct ParsedArguments {
@@ -65,30 +73,6 @@ ParsedArguments Parse(const std::vector<std::string>& args, const std::vector<st
     if (parsed.folder.empty())
         throw InputError("no library folder given");
     return parsed;
-}
-
-// Text as a one-line message may show it: control characters, and every
-// byte beyond ASCII when the text is not valid UTF-8, written as \xNN; text
-// longer than `shown` bytes cut short between characters.
-std::string Escaped(const std::string& text, std::size_t shown = std::string::npos)
-{
-    const bool utf8 = IsValidUtf8(text);
-    std::string result;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        const auto ch = static_cast<unsigned char>(text[i]);
-        if (i >= shown && (ch & 0xC0u) != 0x80u)
-            break;
-        const bool c1 = ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
-        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && !utf8) || c1) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(ch));
-            result += escaped;
-        } else {
-            result += text[i];
-        }
-    }
-    return i < text.size() ? result + "..." : result;
 }
 
 // A user's text quoted in a message.
@@ -237,12 +221,12 @@ CustomMaterial ReadCustomMaterial(const ParsedArguments& p, const Catalogue& cat
     return c;
 }
 
-int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
+int RunLibrary(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out, const std::string& program)
 {
     const DataSet dataSet = ReadDataSet(p);
     const double cutoffMeV = ReadCutoffMeV(p);
     const int count = GenerateLibrary(catalogue, p.folder, dataSet, cutoffMeV);
-    out << "esp-libgen: wrote " << count << " materials of the " << DataSetName(dataSet) << " data set into "
+    out << program << ": wrote " << count << " materials of the " << DataSetName(dataSet) << " data set into "
         << p.folder << " (cut-off " << FormatHeaderNumber(cutoffMeV * 1000.0) << " keV)\n";
     return ExitSuccess;
 }
@@ -258,7 +242,7 @@ void RefuseExistingFiles(const fs::path& folder, const std::string& name)
                              + " already exists in the library; remove it first or choose another name");
 }
 
-int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out)
+int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostream& out, const std::string& program)
 {
     const CustomMaterial c = ReadCustomMaterial(p, catalogue);
     RefuseExistingFiles(p.folder, c.material.name);
@@ -269,7 +253,7 @@ int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostre
         throw InputError(e.what());
     }
     WriteMaterialFiles(p.folder, catalogue, c.material, tables);
-    out << "esp-libgen: wrote " << esp::CompoundFolder.name << "/" << esp::CompoundFolder.fileName(c.material.name)
+    out << program << ": wrote " << esp::CompoundFolder.name << "/" << esp::CompoundFolder.fileName(c.material.name)
         << " and " << esp::RestrictedCompoundFolder.name << "/"
         << esp::RestrictedCompoundFolder.fileName(c.material.name)
         << " (I = " << FormatHeaderNumber(c.material.meanExcitationEnergyEv) << " eV)\n";
@@ -278,13 +262,55 @@ int RunMaterial(const ParsedArguments& p, const Catalogue& catalogue, std::ostre
 
 }  // namespace
 
+std::string Escaped(const std::string& text, std::size_t shown)
+{
+    const bool utf8 = IsValidUtf8(text);
+    std::string result;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto ch = static_cast<unsigned char>(text[i]);
+        if (i >= shown && (ch & 0xC0u) != 0x80u)
+            break;
+        const bool c1 = ch == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && !utf8) || c1) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(ch));
+            result += escaped;
+        } else {
+            result += text[i];
+        }
+    }
+    return i < text.size() ? result + "..." : result;
+}
+
+fs::path InstalledCatalogueBeside(const fs::path& programFolder)
+{
+    return (programFolder / LIBGEN_INSTALLED_CATALOGUE).lexically_normal();
+}
+
+fs::path DefaultCatalogue(const fs::path& programFolder, const fs::path& built)
+{
+    const fs::path installed = InstalledCatalogueBeside(programFolder);
+    std::error_code error;
+    return fs::is_regular_file(installed / "elements.csv", error) ? installed : built;
+}
+
+fs::path RunningProgramFolder(const char* argv0)
+{
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return self.parent_path();
+    return fs::absolute(argv0, error).parent_path();
+}
+
 int RunCommandLine(const std::vector<std::string>& args, const fs::path& defaultCatalogue, std::ostream& out,
-                   std::ostream& err)
+                   std::ostream& err, const std::string& program)
 {
     try {
         const std::string command = args.empty() ? std::string() : args[0];
         if (command == "--help" || command == "-h") {
-            out << Usage;
+            out << Usage(program);
             return ExitSuccess;
         }
         const std::vector<std::string> allowed = command == "material"
@@ -304,13 +330,13 @@ int RunCommandLine(const std::vector<std::string>& args, const fs::path& default
             throw InputError(command.empty() ? "no command given" : "unknown command '" + command + "'");
         const ParsedArguments p = Parse(args, allowed);
         const Catalogue catalogue = Catalogue::Load(Option(p, "catalogue").value_or(defaultCatalogue.string()));
-        return command == "library" ? RunLibrary(p, catalogue, out) : RunMaterial(p, catalogue, out);
+        return command == "library" ? RunLibrary(p, catalogue, out, program) : RunMaterial(p, catalogue, out, program);
     } catch (const InputError& e) {
         // Whatever a message quotes, it stays one line.
-        err << "esp-libgen: " << Escaped(e.what()) << " (esp-libgen --help shows the usage)\n";
+        err << program << ": " << Escaped(e.what()) << " (" << program << " --help shows the usage)\n";
         return ExitBadInput;
     } catch (const std::exception& e) {
-        err << "esp-libgen: " << Escaped(e.what()) << '\n';
+        err << program << ": " << Escaped(e.what()) << '\n';
         return ExitFailure;
     }
 }

@@ -27,8 +27,26 @@ inline constexpr double MinimumCutoffKeV = 1.0;
 inline constexpr double MaximumCutoffKeV = 1000.0;
 
 // Runs one command; args excludes the program name. defaultCatalogue is used
-// when --catalogue is not given.
+// when --catalogue is not given. `program` is the name the usage and the
+// messages give the tool: esp-libgen, or esp when it runs these commands.
 int RunCommandLine(const std::vector<std::string>& args, const std::filesystem::path& defaultCatalogue,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, const std::string& program = "esp-libgen");
+
+// Where an installed tree keeps the catalogue, seen from the folder of the
+// program: share/electron-stopping-powers/catalogue beside bin/.
+std::filesystem::path InstalledCatalogueBeside(const std::filesystem::path& programFolder);
+
+// The catalogue a program uses without --catalogue: the installed one beside
+// it when that holds the elements' table, else `built` (the source tree's, for
+// a program run from the build tree).
+std::filesystem::path DefaultCatalogue(const std::filesystem::path& programFolder, const std::filesystem::path& built);
+
+// The folder of the running program (from /proc/self/exe, else argv[0]).
+std::filesystem::path RunningProgramFolder(const char* argv0);
+
+// Text as a one-line message may show it: control characters, and every byte
+// beyond ASCII when the text is not valid UTF-8, written as \xNN; text longer
+// than `shown` bytes cut short between characters, with "..." after it.
+std::string Escaped(const std::string& text, std::size_t shown = std::string::npos);
 
 }  // namespace libgen

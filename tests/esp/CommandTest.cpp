@@ -1,0 +1,481 @@
+// The esp commands run in-process on the generated libraries, as a script
+// runs them: what they print, in which units and formats, and how they refuse
+// input and report files they cannot read.
+#include "CommandError.h"
+#include "Esp.h"
+#include "LibraryGenerator.h"
+#include "MaterialQuery.h"
+#include "NumberText.h"
+#include "SpencerAttix.h"
+
+#include "core/EnergyLookup.h"
+#include "core/MaterialFiles.h"
+#include "core/ProgramName.h"
+#include "core/RestrictedFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+using namespace esp::cli;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, err;
+};
+
+// A folder of its own for a test, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = fs::temp_directory_path() / ("esp-command-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+    fs::path write(const std::string& name, const std::string& text) const
+    {
+        const fs::path file = path_ / name;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+private:
+    fs::path path_;
+};
+
+// Runs esp started in `folder`, the program standing in `programFolder`.
+Outcome Esp(const std::vector<std::string>& args, const std::string& input = {},
+            const fs::path& folder = ESP_LIBRARY_DIR, const fs::path& programFolder = "/nonexistent/bin")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const Environment environment{in, out, err, folder, programFolder, LIBGEN_CATALOGUE};
+    const int status = RunEsp(args, environment);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::vector<std::string>> Cells(const std::string& text, char separator = ',')
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
+            cells.push_back(line.substr(start, end - start));
+        cells.push_back(line.substr(start));
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+std::string Cell(const std::optional<double>& value) { return value ? SixDigits(*value) : std::string(); }
+
+// Loaded with core's loaders, as a window loads them.
+struct WindowTables {
+    esp::MaterialTable unrestricted, restricted;
+};
+
+WindowTables LoadAsWindows(const fs::path& library, const std::string& stem, bool compound)
+{
+    WindowTables t;
+    const esp::LibraryFolder& folder = compound ? esp::CompoundFolder : esp::ElementFolder;
+    const esp::LibraryFolder& restrictedFolder =
+        compound ? esp::RestrictedCompoundFolder : esp::RestrictedElementFolder;
+    EXPECT_TRUE(esp::ReadMaterialHeader(t.unrestricted, {library, folder, folder.fileName(stem)}).ok());
+    EXPECT_TRUE(esp::LoadUnrestrictedTable(t.unrestricted, nullptr).ok());
+    esp::AirReference air;
+    EXPECT_TRUE(esp::LoadAirReference(air, library).ok());
+    esp::SetPickedFile(t.restricted, esp::LibraryFile{library, restrictedFolder, restrictedFolder.fileName(stem)});
+    t.restricted.CompoundSelected = true;
+    EXPECT_TRUE(esp::LoadRestrictedTable(t.restricted, air).ok());
+    return t;
+}
+
+const std::vector<std::string> Energies = {"0.001", "0.005", "0.00999", "0.01", "0.0105", "0.3", "1", "7.77", "1000"};
+
+}  // namespace
+
+TEST(Query, RowsAreTheWindowsLookupsWithSixDigits)
+{
+    for (const auto& [name, compound] : {std::pair{"Water", true}, {"Bone cortical (ICRP)", true}, {"Iron", false}}) {
+        std::vector<std::string> args = {"query", "--material", name};
+        args.insert(args.end(), Energies.begin(), Energies.end());
+        const Outcome run = Esp(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const auto rows = Cells(run.out);
+        ASSERT_EQ(rows.size(), Energies.size() + 1);
+        EXPECT_EQ(rows[0],
+                  (std::vector<std::string>{"energy_MeV", "collision_MeV_cm2_per_g", "radiative_MeV_cm2_per_g",
+                                            "total_MeV_cm2_per_g", "csda_range_g_per_cm2", "radiation_yield",
+                                            "restricted_collision_MeV_cm2_per_g", "cutoff_keV", "ratio_med_air"}));
+        const WindowTables t = LoadAsWindows(ESP_LIBRARY_DIR, name, compound);
+        for (std::size_t k = 0; k < Energies.size(); ++k) {
+            const double e = std::stod(Energies[k]);
+            const esp::EnergyLookupResult u = esp::LookupEnergy(t.unrestricted, e);
+            const esp::RestrictedLookupResult r = esp::LookupRestrictedEnergy(t.restricted, e);
+            const bool restricted = e >= 0.01;
+            EXPECT_EQ(rows[k + 1],
+                      (std::vector<std::string>{SixDigits(e), Cell(u.CollisionStp), Cell(u.RadiativeStp),
+                                                Cell(u.TotalStp), Cell(u.CsdaRange), Cell(u.RadiationYield),
+                                                restricted ? Cell(r.RestrictedStp) : "", "1.00000E+01",
+                                                restricted ? Cell(r.MedAirRatio) : ""}))
+                << name << " at " << e;
+        }
+        // Below 10 keV the table has no range, yield or restricted value.
+        EXPECT_EQ(rows[2][4], "");
+        EXPECT_EQ(rows[3][6], "");
+        EXPECT_NE(rows[4][4], "");  // 10 keV is the first row with a range
+    }
+}
+
+TEST(Query, AMaterialWithoutRestrictedFileHasNoRestrictedColumns)
+{
+    // The hand-made library: Commas.stc has no restricted file.
+    const Outcome run = Esp({"query", "--library", ESP_FIXTURES, "--material", "Commas", "0.5"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Cells(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].size(), 6u);
+    EXPECT_EQ(rows[0].back(), "radiation_yield");
+}
+
+TEST(Query, UnitsAreNamedInTheColumnsAndScaleWithTheDensity)
+{
+    // Iron, 7.874 g/cm3.
+    const auto mass = Cells(Esp({"query", "--material", "Iron", "2"}).out);
+    const auto linear = Cells(Esp({"query", "--material", "Iron", "--units", "linear", "--range-unit", "cm", "2"}).out);
+    const auto micron =
+        Cells(Esp({"query", "--material", "Iron", "--units", "kev-per-um", "--range-unit", "mm", "2"}).out);
+    ASSERT_EQ(mass.size(), 2u);
+    ASSERT_EQ(linear.size(), 2u);
+    ASSERT_EQ(micron.size(), 2u);
+    EXPECT_EQ(linear[0][1], "collision_MeV_per_cm");
+    EXPECT_EQ(linear[0][4], "csda_range_cm");
+    EXPECT_EQ(linear[0][6], "restricted_collision_MeV_per_cm");
+    EXPECT_EQ(micron[0][3], "total_keV_per_um");
+    EXPECT_EQ(micron[0][4], "csda_range_mm");
+    const auto near = [](const std::string& a, double b) { return std::abs(std::stod(a) - b) <= 6e-6 * std::abs(b); };
+    for (std::size_t column : {1u, 2u, 3u, 6u}) {
+        const double value = std::stod(mass[1][column]);
+        EXPECT_TRUE(near(linear[1][column], value * 7.874)) << column;
+        EXPECT_TRUE(near(micron[1][column], value * 0.7874)) << column;
+    }
+    EXPECT_TRUE(near(linear[1][4], std::stod(mass[1][4]) / 7.874));
+    EXPECT_TRUE(near(micron[1][4], std::stod(mass[1][4]) / 0.7874));
+    // Yield, cut-off and ratio have no unit to change.
+    for (std::size_t column : {5u, 7u, 8u}) {
+        EXPECT_EQ(linear[1][column], mass[1][column]);
+        EXPECT_EQ(micron[1][column], mass[1][column]);
+    }
+}
+
+TEST(Query, JsonHoldsTheCsvValuesUnderTheSameNamesWithNullForNoData)
+{
+    const auto csv = Cells(Esp({"query", "--material", "Water", "0.005", "1"}).out);
+    const Outcome json = Esp({"query", "--material", "Water", "--format", "json", "0.005", "1"});
+    ASSERT_EQ(json.status, 0);
+    std::string expected = "{\"material\": \"Water\", \"data_set\": \"ICRU 37\", \"density_g_per_cm3\": 1.00000E+00, "
+                           "\"rows\": [";
+    for (std::size_t r = 1; r < csv.size(); ++r) {
+        expected += r == 1 ? "\n{" : ",\n{";
+        for (std::size_t c = 0; c < csv[0].size(); ++c)
+            expected += (c ? ", \"" : "\"") + csv[0][c] + "\": " + (csv[r][c].empty() ? "null" : csv[r][c]);
+        expected += "}";
+    }
+    EXPECT_EQ(json.out, expected + "\n]}\n");
+    EXPECT_EQ(Esp({"range", "--material", "Water", "--format", "json", "--range-unit", "cm", "1"}).out,
+              "{\"material\": \"Water\", \"data_set\": \"ICRU 37\", \"density_g_per_cm3\": 1.00000E+00, \"rows\": [\n"
+              "{\"csda_range_cm\": 1.00000E+00, \"energy_MeV\": "
+                  + SixDigits(*EnergyOfRange(LoadMaterial(ESP_LIBRARY_DIR, "Water"), 1.0)) + "}\n]}\n");
+}
+
+TEST(Query, EnergiesFromStandardInputOneALine)
+{
+    const Outcome fromInput = Esp({"query", "--material", "Water", "--format", "tsv", "-"}, "1\r\n\n  2.5 \n0.01");
+    const Outcome fromArguments = Esp({"query", "--material", "Water", "--format", "tsv", "1", "2.5", "0.01"});
+    ASSERT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromArguments.out);
+    const auto rows = Cells(fromInput.out, '\t');
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2][0], "2.50000E+00");
+}
+
+TEST(Range, InvertsQueryAcrossTheTable)
+{
+    const LoadedMaterial water = LoadMaterial(ESP_LIBRARY_DIR, "Water");
+    const esp::MaterialTable& table = water.unrestricted;
+    const double first = table.CsdaRange[esp::ShortRows + 1], last = table.CsdaRange[esp::TableRows];
+    std::vector<std::string> args = {"range", "--material", "Water"};
+    std::vector<double> ranges;
+    for (int k = 0; k < 100; ++k) {
+        const double range = std::stod(SixDigits(first * std::pow(last / first, k / 99.0)));
+        ranges.push_back(range);
+        args.push_back(SixDigits(range));
+        // Unrounded, the energy gives the range back to far better than 1e-6.
+        const std::optional<QueryRow> back = QueryEnergy(water, *EnergyOfRange(water, range));
+        ASSERT_TRUE(back && back->csdaRange) << range;
+        EXPECT_NEAR(*back->csdaRange, range, 1e-12 * range);
+    }
+    const Outcome run = Esp(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Cells(run.out);
+    ASSERT_EQ(rows.size(), 101u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"csda_range_g_per_cm2", "energy_MeV"}));
+    std::vector<std::string> query = {"query", "--material", "Water"};
+    for (std::size_t k = 0; k < ranges.size(); ++k)
+        query.push_back(rows[k + 1][1]);
+    const auto back = Cells(Esp(query).out);
+    ASSERT_EQ(back.size(), 101u);
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        // The printed energy has six digits, off by up to 5e-6 of itself; the
+        // range moves at most twice as much (it grows at most as E^2 here).
+        EXPECT_NEAR(std::stod(back[k + 1][4]), ranges[k], 1.6e-5 * ranges[k]) << rows[k + 1][1];
+    }
+    // Ranges in cm and mm are converted with the density (Iron, 7.874 g/cm3).
+    const auto cm = Cells(Esp({"range", "--material", "Iron", "--range-unit", "cm", "0.1"}).out);
+    const auto g = Cells(Esp({"range", "--material", "Iron", SixDigits(0.7874)}).out);
+    const auto mm = Cells(Esp({"range", "--material", "Iron", "--range-unit", "mm", "1"}).out);
+    EXPECT_EQ(cm[0][0], "csda_range_cm");
+    EXPECT_EQ(cm[1][1], g[1][1]);
+    EXPECT_EQ(mm[1][1], g[1][1]);
+}
+
+TEST(Ratio, PrintsTheRatioAndEachSidesParts)
+{
+    ScratchFolder folder;
+    const fs::path spectrum = folder.write("spectrum.csv", "energy_MeV,fluence\n0.005,1\n0.02,3\n0.5,2\n2,0.5\n");
+    const Outcome run = Esp({"ratio", "--medium", "Water", "--reference", "Air", "--spectrum", spectrum.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rows = Cells(run.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"medium", "reference", "data_set", "cutoff_keV", "ratio", "medium_integral",
+                                        "medium_track_ends", "reference_integral", "reference_track_ends"}));
+    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 4),
+              (std::vector<std::string>{"Water", "Air", "ICRU 37", "1.00000E+01"}));
+    std::vector<double> v;
+    for (std::size_t i = 4; i < rows[1].size(); ++i)
+        v.push_back(std::stod(rows[1][i]));
+    EXPECT_NEAR(v[0], (v[1] + v[2]) / (v[3] + v[4]), 1e-5 * v[0]);
+    EXPECT_GT(v[2], 0);  // the spectrum reaches below the cut-off
+
+    // A spectrum at one energy, read from standard input: L_med/L_ref there,
+    // with the data set's materials (ICRU 90 water has I = 78 eV).
+    const libgen::Catalogue catalogue =
+        libgen::Catalogue::Load(LIBGEN_CATALOGUE, libgen::CatalogueParts::CollisionOnly);
+    for (const auto& [set, option] :
+         {std::pair{libgen::DataSet::Icru37, "icru37"}, {libgen::DataSet::Icru90, "icru90"}}) {
+        const auto materials = libgen::LibraryMaterials(catalogue, set);
+        const auto find = [&](const char* name) {
+            return CollisionPhysics(catalogue,
+                                    *std::find_if(materials.begin(), materials.end(),
+                                                  [&](const libgen::Material& m) { return m.name == name; }));
+        };
+        const double expected = find("Water").restricted(1.0, 0.005) / find("Graphite").restricted(1.0, 0.005);
+        const Outcome one = Esp({"ratio", "--medium", "Water", "--reference", "Graphite", "--cutoff", "5", "--data-set",
+                                 option, "--format", "json", "--spectrum", "-"},
+                                "1,1\n");
+        ASSERT_EQ(one.status, 0) << one.err;
+        EXPECT_NE(one.out.find("\"ratio\": " + SixDigits(expected) + ","), std::string::npos) << one.out;
+        EXPECT_NE(one.out.find("\"cutoff_keV\": 5.00000E+00"), std::string::npos) << one.out;
+    }
+}
+
+TEST(BadInput, OneLineOnTheErrorStreamExitStatusTwoAndNothingPrinted)
+{
+    ScratchFolder folder;
+    const std::string partial = (folder.path() / "partial").string();
+    fs::create_directories(folder.path() / "partial" / "STP");
+    fs::create_directories(folder.path() / "partial" / "RST");
+    const std::string empty = folder.write("empty.csv", "").string();
+    const std::string descending = folder.write("descending.csv", "E,F\n0.1,1\n0.3,1\n0.2,1\n").string();
+    const std::string negative = folder.write("negative.csv", "0.1,1\n0.3,-2\n").string();
+    const std::string low = folder.write("low.csv", "0.001,1\n0.008,1\n").string();
+    const std::string good = folder.write("good.csv", "0.001,1\n1,1\n").string();
+    const std::vector<std::string> ratio = {"ratio", "--medium", "Water", "--reference", "Air", "--spectrum"};
+    const auto with = [](std::vector<std::string> a, std::initializer_list<std::string> more) {
+        a.insert(a.end(), more);
+        return a;
+    };
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {{"query", "--material", "Watr", "1"}, "", "esp: unknown material 'Watr'; close names: Water"},
+        {{"query", "--material", "bone cortical", "1"},
+         "",
+         "close names: Bone cortical (ICRP), Bone cortical (ICRU 1986)"},
+        {{"query", "--material", "Unobtainium", "1"}, "", "esp: unknown material 'Unobtainium'; no name comes close"},
+        {{"query", "--library", partial, "--material", "Water", "1"},
+         "",
+         "holds no material library: it has no STC and RSC folders"},
+        {{"query", "--library", partial + "/none", "--material", "Water", "1"}, "", "does not exist"},
+        {{"query", "--material", "Water", "1", "abc"},
+         "",
+         "esp: energy 'abc' (value 2 on the command line) is not a number"},
+        {{"query", "--material", "Water", "-1"}, "", "esp: energy '-1' (value 1 on the command line) is not positive"},
+        {{"query", "--material", "Water", "0"}, "", "is not positive"},
+        {{"query", "--material", "Water", "1001"},
+         "",
+         "esp: energy '1001' (value 1 on the command line) lies outside the table's energies, 1.00000E-03 to "
+         "1.00000E+03 MeV"},
+        {{"query", "--material", "Water", "0.0009"}, "", "lies outside the table's energies"},
+        {{"query", "--material", "Water", "-"},
+         "1\n2\n\n1e-4\n",
+         "esp: energy '1e-4' (line 4 of standard input) lies outside"},
+        {{"query", "--material", "Water", "-"},
+         "1\n2,5\n",
+         "esp: energy '2,5' (line 2 of standard input) is not a number"},
+        {{"query", "--material", "Water", "1", "-"}, "", "stands alone"},
+        {{"query", "--material", "Water"}, "", "esp: no energies given"},
+        {{"query", "1"}, "", "esp: option --material is required"},
+        {{"query", "--material", "Water", "--units", "SI", "1"},
+         "",
+         "esp: unknown units 'SI': use mass, linear or kev-per-um"},
+        {{"query", "--material", "Water", "--range-unit", "m", "1"}, "", "esp: unknown range unit 'm'"},
+        {{"query", "--material", "Water", "--format", "xml", "1"}, "", "esp: unknown format 'xml'"},
+        {{"query", "--material", "Water", "--energy", "1"}, "", "esp: unknown option '--energy'"},
+        {{"range", "--material", "Water", "200"},
+         "",
+         "esp: range '200' (value 1 on the command line) lies above the table's last csda range, "},
+        {{"range", "--material", "Water", "1e-4"},
+         "",
+         "lies below the table's first csda range, 2.51476E-04 g/cm2 at 1.00000E-02 MeV"},
+        {{"range", "--material", "Water", "--range-unit", "cm", "0"}, "", "is not positive"},
+        {with(ratio, {empty}), "", "holds no spectrum"},
+        {with(ratio, {descending}), "", "descending.csv line 4: the energies do not ascend"},
+        {with(ratio, {negative}), "", "negative.csv line 2: the fluence -2 is negative"},
+        {with(ratio, {low}), "", "esp: the spectrum ends below the cut-off"},
+        {with(ratio, {"-"}), "E,F\n", "esp: standard input holds no spectrum"},
+        {with(ratio, {good, "--cutoff", "0.5"}), "", "esp: cut-off 0.5 keV is outside 1 to 1000 keV"},
+        {with(ratio, {good, "--cutoff", "1001"}), "", "esp: cut-off 1001 keV is outside 1 to 1000 keV"},
+        {with(ratio, {good, "--cutoff", "ten"}), "", "esp: cut-off 'ten' is not a number"},
+        {with(ratio, {good, "--data-set", "icru49"}), "", "esp: unknown data set 'icru49'"},
+        {{"ratio", "--medium", "Watter", "--reference", "Air", "--spectrum", good},
+         "",
+         "esp: unknown material 'Watter'; close names: Water"},
+        {{"ratio", "--medium", "Water", "--spectrum", good}, "", "esp: option --reference is required"},
+        {{"frobnicate"}, "", "esp: unknown command 'frobnicate'"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Esp(c.args, c.input);
+        EXPECT_EQ(run.status, ExitBadInput) << c.message;
+        EXPECT_EQ(run.out, "") << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.rfind("esp: ", 0), 0u) << run.err;
+    }
+}
+
+TEST(BadInput, FilesThatCannotBeReadAreExitStatusOne)
+{
+    ScratchFolder folder;
+    for (const char* part : {"STP", "STC", "RST", "RSC"})
+        fs::create_directories(folder.path() / part);
+    folder.write("STC/Broken.stc", "Electrons in  Broken\nData set: ICRU 37;\n\n1 75\n");
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"query", "--library", folder.path().string(), "--material", "Broken", "1"}, "STC\\Broken.stc"},
+        {{"ratio", "--medium", "Water", "--reference", "Air", "--spectrum", (folder.path() / "none.csv").string()},
+         "the spectrum file"},
+        {{"ratio", "--medium", "Water", "--reference", "Air", "--catalogue", folder.path().string(), "--spectrum", "-"},
+         "the catalogue in"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Esp(c.args, "1,1\n");
+        EXPECT_EQ(run.status, ExitFailure) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST(Library, TheCurrentFolderFirstThenTheInstalledOneThenNone)
+{
+    ScratchFolder folder;
+    const fs::path prefix = folder.path() / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "electron-stopping-powers");
+    fs::create_directory_symlink(ESP_FIXTURES, prefix / "share" / "electron-stopping-powers" / "library");
+    const fs::path outside = folder.path() / "elsewhere";
+    fs::create_directories(outside);
+    const std::vector<std::string> testium = {"query", "--material", "Testium", "1"};
+
+    EXPECT_EQ(Esp(testium, "", outside, prefix / "bin").status, 0);                     // the installed library
+    EXPECT_EQ(Esp(testium, "", ESP_LIBRARY_DIR, prefix / "bin").status, ExitBadInput);  // the current folder's
+    EXPECT_EQ(Esp({"query", "--material", "Water", "1"}, "", ESP_LIBRARY_DIR, prefix / "bin").status, 0);
+    const Outcome none = Esp(testium, "", outside, folder.path() / "bin");
+    EXPECT_EQ(none.status, ExitBadInput);
+    EXPECT_NE(none.err.find("esp: no material library: the current folder has no STP, STC, RST and RSC folders"),
+              std::string::npos)
+        << none.err;
+    EXPECT_EQ(Esp({"query", "--library", ESP_FIXTURES, "--material", "Testium", "1"}, "", outside).status, 0);
+}
+
+TEST(Generator, LibraryAndMaterialRunUnderEsp)
+{
+    const Outcome help = Esp({"library", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: esp library", 0), 0u) << help.out;
+    EXPECT_NE(help.out.find("\n       esp material"), std::string::npos);
+
+    // A custom water made as the library's, queried in a library of its own
+    // (with no air reference: its ratio is missing, and a warning says why).
+    ScratchFolder folder;
+    for (const char* part : {"STP", "RST"})
+        fs::create_directories(folder.path() / part);
+    const Outcome made =
+        Esp({"material", "--name", "My water", "--density", "1", "--fractions", "H:0.111894,O:0.888106",
+             "--mean-excitation-energy", "75", "--state", "Liquid", folder.path().string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out.rfind("esp: wrote STC/My water.stc and RSC/My water.rsc", 0), 0u) << made.out;
+    const Outcome mine = Esp({"query", "--library", folder.path().string(), "--material", "My water", "1", "5"});
+    ASSERT_EQ(mine.status, 0) << mine.err;
+    EXPECT_EQ(std::count(mine.err.begin(), mine.err.end(), '\n'), 1);
+    EXPECT_EQ(mine.err.rfind("esp: warning: ", 0), 0u) << mine.err;
+    const auto ours = Cells(mine.out), library = Cells(Esp({"query", "--material", "Water", "1", "5"}).out);
+    for (std::size_t r = 1; r < 3; ++r) {
+        EXPECT_EQ(std::vector<std::string>(ours[r].begin(), ours[r].end() - 1),
+                  std::vector<std::string>(library[r].begin(), library[r].end() - 1));
+        EXPECT_EQ(ours[r].back(), "");
+    }
+
+    const Outcome refused = Esp({"material", "--name", "X", folder.path().string()});
+    EXPECT_EQ(refused.status, ExitBadInput);
+    EXPECT_EQ(refused.err.rfind("esp: ", 0), 0u) << refused.err;
+}
+
+TEST(Help, UsageVersionAndCommandHelp)
+{
+    const Outcome help = Esp({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* command : {"esp query", "esp range", "esp ratio", "esp library", "esp material", "esp --version"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
+    const Outcome query = Esp({"query", "--material", "Water", "--help"});
+    EXPECT_EQ(query.status, 0);
+    EXPECT_EQ(query.out.rfind("usage: esp query", 0), 0u);
+    EXPECT_EQ(Esp({"--version"}).out, "esp " + std::string(esp::ProgramVersion) + "\n");
+    const Outcome none = Esp({});
+    EXPECT_EQ(none.status, ExitBadInput);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err.rfind("usage: esp query", 0), 0u);
+}

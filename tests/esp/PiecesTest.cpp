@@ -1,0 +1,118 @@
+// The small pieces of esp: reading numbers, writing six digits, arguments,
+// close names.
+#include "Arguments.h"
+#include "CommandError.h"
+#include "MaterialNames.h"
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <random>
+
+using namespace esp::cli;
+
+namespace {
+
+std::string viaCharconv(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 5);
+    std::string text(buffer, result.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
+}
+
+}  // namespace
+
+TEST(NumberText, ReadsWholeFiniteNumbersOnly)
+{
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"1", 1},      {" 2.5\r", 2.5}, {"+3e-2", 0.03}, {"1E3", 1000}, {"-0.5", -0.5},
+                 {".5", 0.5},   {"1,5", {}},     {"2 MeV", {}},   {"", {}},      {"  ", {}},
+                 {"inf", {}},   {"nan", {}},     {"0x10", {}},    {"1e999", {}}, {"+-1", {}},
+                 {"1.2.3", {}}, {"e5", {}},      {"--1", {}},     {"1e", {}},    {"١", {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadNumber(c.text), c.value) << "'" << c.text << "'";
+}
+
+TEST(NumberText, SixDigitsAreTheExactRoundingOfTheBinaryValue)
+{
+    // The short way must give what the exact conversion gives, also at and
+    // next to halves, powers of ten and the ends of its range.
+    std::mt19937_64 random(15);
+    std::uniform_real_distribution<double> exponent(-20, 20);
+    for (int i = 0; i < 300000; ++i) {
+        const double value = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(random));
+        ASSERT_EQ(SixDigits(value), viaCharconv(value)) << value;
+    }
+    for (int e = -17; e <= 17; ++e)
+        for (long digits : {100000L, 100001L, 123456L, 500000L, 999998L, 999999L}) {
+            for (double offset : {0.0, 0.5}) {
+                const double value = (static_cast<double>(digits) + offset) * std::pow(10.0, e - 5);
+                for (double v : {value, std::nextafter(value, 0.0), std::nextafter(value, HUGE_VAL)})
+                    ASSERT_EQ(SixDigits(v), viaCharconv(v)) << v;
+            }
+        }
+    EXPECT_EQ(SixDigits(0.01), "1.00000E-02");
+    EXPECT_EQ(SixDigits(9.999995), "1.00000E+01");
+    EXPECT_EQ(SixDigits(1.2345649999), "1.23456E+00");
+    EXPECT_EQ(SixDigits(0), "0.00000E+00");
+    EXPECT_EQ(SixDigits(1e-300), "1.00000E-300");
+}
+
+TEST(Arguments, OptionsInBothFormsAndPositionals)
+{
+    const Arguments a =
+        ParseArguments({"--material", "Bone cortical (ICRP)", "--units=linear", "-", "-5", "--", "--format"},
+                       {"material", "units", "format"});
+    EXPECT_EQ(a.option("material"), "Bone cortical (ICRP)");
+    EXPECT_EQ(a.option("units"), "linear");
+    EXPECT_FALSE(a.option("format").has_value());
+    EXPECT_EQ(a.positionals, (std::vector<std::string>{"-", "-5", "--format"}));
+    EXPECT_FALSE(a.help);
+    EXPECT_TRUE(ParseArguments({"1", "-h"}, {}).help);
+}
+
+TEST(Arguments, RefusesWhatCannotBeRead)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {{{"--unit", "mass"}, "unknown option '--unit'"},
+                 {{"--units", "a", "--units", "b"}, "given twice"},
+                 {{"1", "--units"}, "needs a value"}};
+    for (const auto& c : cases) {
+        try {
+            ParseArguments(c.args, {"units"});
+            ADD_FAILURE() << c.mentions;
+        } catch (const CommandError& error) {
+            EXPECT_EQ(error.status(), ExitBadInput);
+            EXPECT_NE(std::string(error.what()).find(c.mentions), std::string::npos) << error.what();
+        }
+    }
+    try {
+        (void)ParseArguments({}, {"material"}).required("material");
+        ADD_FAILURE();
+    } catch (const CommandError& error) {
+        EXPECT_STREQ(error.what(), "option --material is required");
+    }
+}
+
+TEST(CloseNames, SlipsCaseAndPartsOfNames)
+{
+    const std::vector<std::string> names = {
+        "Iron", "Iridium", "Water", "Water vapor", "Bone compact (ICRU)", "Bone cortical (ICRP)", "Air", "Argon"};
+    EXPECT_EQ(CloseNames("water", names).front(), "Water");
+    EXPECT_EQ(CloseNames("Watr", names), (std::vector<std::string>{"Water"}));
+    EXPECT_EQ(CloseNames("Irn", names), (std::vector<std::string>{"Iron"}));
+    EXPECT_EQ(CloseNames("bone", names), (std::vector<std::string>{"Bone compact (ICRU)", "Bone cortical (ICRP)"}));
+    EXPECT_EQ(CloseNames("Ari", names), (std::vector<std::string>{"Air"}));
+    EXPECT_TRUE(CloseNames("Plutonium dioxide", names).empty());
+    EXPECT_EQ(CloseNames("Water", names, 1), (std::vector<std::string>{"Water"}));
+}

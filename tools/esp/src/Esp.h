@@ -1,0 +1,40 @@
+// The esp command line: stopping powers of the material library for scripts.
+//   esp query   [--library DIR] --material NAME [--units mass|linear|kev-per-um]
+//               [--range-unit g/cm2|cm|mm] [--format csv|tsv|json] ENERGY... | -
+//   esp range   [--library DIR] --material NAME [--range-unit g/cm2|cm|mm]
+//               [--format csv|tsv|json] RANGE... | -
+//   esp ratio   --medium NAME --reference NAME --spectrum FILE [--cutoff KEV]
+//               [--data-set icru37|icru90] [--catalogue DIR] [--format csv|tsv|json]
+//   esp library ... and esp material ...: the library generator's commands
+//   esp --help, esp COMMAND --help, esp --version
+// Exit status 0 on success, 2 for input that cannot be used (one line on the
+// error stream and nothing on the output), 1 when a file cannot be read or
+// the output cannot be written.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace esp::cli {
+
+// What a run needs from outside besides its arguments.
+struct Environment {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+    // The folder the run started in: its library is used when it holds one.
+    std::filesystem::path currentFolder;
+    // The folder of the program: an installed library and catalogue stand
+    // beside it, in share/electron-stopping-powers.
+    std::filesystem::path programFolder;
+    // The generator's catalogue in the source tree, for a program run from
+    // the build tree.
+    std::filesystem::path builtCatalogue;
+};
+
+// Runs one command; args excludes the program name. Returns the exit status.
+int RunEsp(const std::vector<std::string>& args, const Environment& environment);
+
+}  // namespace esp::cli

@@ -1,0 +1,30 @@
+// Numbers as esp reads and writes them: "." is the decimal point whatever the
+// locale; every figure it prints has six significant digits, in the form of
+// the library files ("1.23457E+01").
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace esp::cli {
+
+// The whole text as one finite number: blanks, tabs and a carriage return
+// around it are ignored, a leading "+" is allowed, an exponent after E or e
+// too. Empty for anything else: "1,5", "2 MeV", "0x10", "inf", "nan", "".
+std::optional<double> ReadNumber(std::string_view text);
+
+// The text without the blanks, tabs and carriage returns around it.
+std::string_view Trimmed(std::string_view text);
+
+// Writes the value with six significant digits, as "1.23457E+01", at `at`,
+// which has room for SixDigitsMaxLength characters; returns the end.
+inline constexpr std::size_t SixDigitsMaxLength = 16;  // "-1.23457E-308"
+char* WriteSixDigits(char* at, double value);
+
+// Appends the value with six significant digits.
+void AppendSixDigits(std::string& out, double value);
+std::string SixDigits(double value);
+
+}  // namespace esp::cli

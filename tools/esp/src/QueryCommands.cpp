@@ -1,0 +1,180 @@
+// esp query and esp range: values of one library material at the energies or
+// csda ranges given.
+
+#include "CommandError.h"
+#include "Commands.h"
+#include "MaterialQuery.h"
+#include "NumberText.h"
+#include "TableWriter.h"
+#include "Units.h"
+
+#include "core/EnergyLookup.h"
+#include "core/Interpolation.h"
+#include "core/NumberFormat.h"
+
+#include <array>
+#include <cmath>
+#include <ostream>
+
+namespace esp::cli {
+
+namespace {
+
+OutputFormat formatOf(const Arguments& arguments)
+{
+    const std::string name = arguments.option("format").value_or("csv");
+    const std::optional<OutputFormat> format = OutputFormatNamed(name);
+    if (!format)
+        throw BadInput("unknown format '" + Quoted(name) + "': use csv, tsv or json");
+    return *format;
+}
+
+RangeUnit rangeUnitOf(const Arguments& arguments)
+{
+    const std::string name = arguments.option("range-unit").value_or("g/cm2");
+    const std::optional<RangeUnit> unit = RangeUnitNamed(name);
+    if (!unit)
+        throw BadInput("unknown range unit '" + Quoted(name) + "': use g/cm2, cm or mm");
+    return *unit;
+}
+
+StoppingUnit stoppingUnitOf(const Arguments& arguments)
+{
+    const std::string name = arguments.option("units").value_or("mass");
+    const std::optional<StoppingUnit> unit = StoppingUnitNamed(name);
+    if (!unit)
+        throw BadInput("unknown units '" + Quoted(name) + "': use mass, linear or kev-per-um");
+    return *unit;
+}
+
+// The density a unit needs, refused when the file's is not a usable number.
+void requireDensity(const LoadedMaterial& material, bool needed)
+{
+    const double density = material.unrestricted.Density;
+    if (needed && !(density > 0 && std::isfinite(density)))
+        throw FileFailure("the density in " + material.files.unrestricted.displayPath() + " is "
+                          + FormatGeneral(density) + ", not a positive number: the unit asked for needs it");
+}
+
+// The first and last energy the unrestricted lookup answers.
+std::string energyLimits(const MaterialTable& table)
+{
+    return SixDigits(std::max(EnergyMin, table.Energy[1])) + " to "
+           + SixDigits(std::min(EnergyMax, table.Energy[TableRows])) + " MeV";
+}
+
+void requireValues(const Arguments& arguments, const std::string& what)
+{
+    if (arguments.positionals.empty())
+        throw BadInput("no " + what
+                       + " given: give them as values after the options, or '-' to read them from "
+                         "standard input");
+}
+
+void writeWarnings(const LoadedMaterial& material, std::ostream& err)
+{
+    for (const std::string& warning : material.warnings)
+        err << "esp: warning: " << Quoted(warning) << '\n';
+}
+
+std::vector<TableField> materialFields(const LoadedMaterial& material)
+{
+    const std::string& dataSet = material.unrestricted.Origin.dataSet;
+    return {{"material", material.name, std::nullopt},
+            {"data_set", dataSet.empty() ? std::nullopt : std::optional<std::string>(dataSet), std::nullopt},
+            {"density_g_per_cm3", std::nullopt, material.unrestricted.Density}};
+}
+
+}  // namespace
+
+int RunQuery(const Arguments& arguments, const Environment& environment)
+{
+    const std::filesystem::path library = LibraryFor(arguments, environment);
+    const std::string name = arguments.required("material");
+    const StoppingUnit unit = stoppingUnitOf(arguments);
+    const RangeUnit rangeUnit = rangeUnitOf(arguments);
+    const OutputFormat format = formatOf(arguments);
+    requireValues(arguments, "energies");
+
+    const LoadedMaterial material = LoadMaterial(library, name);
+    requireDensity(material, NeedsDensity(unit) || NeedsDensity(rangeUnit));
+    const std::vector<double> energies =
+        ReadNumberList(arguments, environment, "energy", [&](double energy) -> std::string {
+            if (!(energy > 0))
+                return "is not positive";
+            // LookupEnergy's own test of the range, without its interpolations.
+            if (!FindBracketInRange(material.unrestricted.Energy, TableRows, energy, EnergyMin, EnergyMax))
+                return "lies outside the table's energies, " + energyLimits(material.unrestricted);
+            return {};
+        });
+    writeWarnings(material, environment.err);
+
+    const double density = material.unrestricted.Density;
+    const double s = StoppingFactor(unit, density);
+    const double r = RangeFactor(rangeUnit, density);
+    const std::string su = "_" + UnitSuffix(unit);
+    std::vector<std::string> columns = {
+        "energy_MeV",     "collision" + su, "radiative" + su, "total" + su, "csda_range_" + UnitSuffix(rangeUnit),
+        "radiation_yield"};
+    const bool restricted = material.restricted.has_value();
+    if (restricted)
+        columns.insert(columns.end(), {"restricted_collision" + su, "cutoff_keV", "ratio_med_air"});
+
+    TableWriter writer(environment.out, format, columns, materialFields(material));
+    const auto scaled = [](const std::optional<double>& value, double factor) {
+        return value ? std::optional<double>(*value * factor) : std::nullopt;
+    };
+    for (double energy : energies) {
+        const QueryRow row = *QueryEnergy(material, energy);
+        const std::array<std::optional<double>, 9> values = {row.energy,
+                                                             scaled(row.collision, s),
+                                                             scaled(row.radiative, s),
+                                                             scaled(row.total, s),
+                                                             scaled(row.csdaRange, r),
+                                                             row.radiationYield,
+                                                             scaled(row.restricted, s),
+                                                             row.cutoffKeV,
+                                                             row.ratioToAir};
+        writer.writeRow(std::span(values.data(), columns.size()));
+    }
+    writer.finish();
+    return ExitSuccess;
+}
+
+int RunRange(const Arguments& arguments, const Environment& environment)
+{
+    const std::filesystem::path library = LibraryFor(arguments, environment);
+    const std::string name = arguments.required("material");
+    const RangeUnit rangeUnit = rangeUnitOf(arguments);
+    const OutputFormat format = formatOf(arguments);
+    requireValues(arguments, "ranges");
+
+    const LoadedMaterial material = LoadMaterial(library, name, false);
+    requireDensity(material, NeedsDensity(rangeUnit));
+    const MaterialTable& table = material.unrestricted;
+    // Ranges in the unit asked for, to g/cm2 and back.
+    const double r = RangeFactor(rangeUnit, table.Density);
+    const std::string unitText = rangeUnit == RangeUnit::GramsPerCm2 ? "g/cm2" : UnitSuffix(rangeUnit);
+    const double first = table.CsdaRange[ShortRows + 1], last = table.CsdaRange[TableRows];
+    const std::vector<double> ranges =
+        ReadNumberList(arguments, environment, "range", [&](double range) -> std::string {
+            if (!(range > 0))
+                return "is not positive";
+            if (!EnergyOfRange(material, range / r))
+                return std::string("lies ") + (range / r > last ? "above the table's last" : "below the table's first")
+                       + " csda range, " + SixDigits((range / r > last ? last : first) * r) + " " + unitText + " at "
+                       + SixDigits(table.Energy[range / r > last ? TableRows : ShortRows + 1]) + " MeV";
+            return {};
+        });
+
+    TableWriter writer(environment.out, format, {"csda_range_" + UnitSuffix(rangeUnit), "energy_MeV"},
+                       materialFields(material));
+    for (double range : ranges) {
+        const std::array<std::optional<double>, 2> values = {range, EnergyOfRange(material, range / r)};
+        writer.writeRow(values);
+    }
+    writer.finish();
+    return ExitSuccess;
+}
+
+}  // namespace esp::cli
