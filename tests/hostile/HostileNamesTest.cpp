@@ -4,9 +4,11 @@
 
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
+#include "charts/ChartSurface.h"
 #include "charts/Form2.h"
 #include "core/LibraryLayout.h"
 #include "core/MaterialRecords.h"
+#include "support/DesktopTestSupport.h"
 #include "support/HostileWindowSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OriginLine.h"
@@ -14,8 +16,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <filesystem>
 #include <functional>
@@ -156,6 +160,49 @@ private slots:
         QVERIFY2(shownToolTip(form7.Origin->toolTip()).contains(QStringLiteral("RSC\\") + restricted),
                  qPrintable(form7.Origin->toolTip()));
         QCOMPARE(formatsOfLabelsHolding(QStringLiteral("<i>Mine</i>")), QList<Qt::TextFormat>{Qt::PlainText});
+    }
+
+    // A chart saved as SVG carries the window's title as its own: markup from
+    // a file's title stays text there too, and the drawing stays well formed.
+    void savedChartKeepsMarkupAsText()
+    {
+        const std::string title = "Electrons in  <b>COPPER</b> & </title><script>alert(1)</script>";
+        writeLibraryFile("STP/Copper.stp", bytes(WithLine(FixtureText("STP/Testium.stp"), 1, title)));
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        form.File1->refresh();
+        QVERIFY(ClickFile(form.File1, QStringLiteral("Copper.stp")));
+        Click(form.Command2);
+        QCOMPARE(messages.size(), 0);
+        Form2& charts = Window<Form2>();
+        const QString caption = charts.windowTitle().trimmed();
+        QVERIFY(caption.contains(QStringLiteral("<script>")));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.svg")));
+            ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(),
+                                  QStringLiteral("Save image\u2026"));
+            QCOMPARE(dialog.questions.size(), 1);
+        }
+        QCOMPARE(messages.size(), 0);
+        QFile svg(folder.filePath(QStringLiteral("chart.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(svg.readAll());
+        QStringList titles;
+        QStringList elements;
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            elements.append(xml.name().toString());
+            if (xml.name() == u"title")
+                titles.append(xml.readElementText());
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titles, QStringList{caption});
+        QVERIFY(!elements.contains(QStringLiteral("script")));
+        QVERIFY(!elements.contains(QStringLiteral("b")));
     }
 
     // A name that would climb out of its folder if its backslashes were
