@@ -102,7 +102,8 @@ void checkRowValues(const TableColumn& energy, const FixedArray<double, 0, Last>
     Require(value >= low * (1 - 1e-12) && value <= high * (1 + 1e-12), "a built value lies between its rows");
 }
 
-// "E  C1  C2" in the list and " E, C1, C2" in the file, each in its pattern.
+// "E  C1  C2" in the list and " E, C1, C2" in the file, each in its pattern
+// and its width.
 void checkLines(const EqualIntervalTable& table, const EqualIntervalRequest& request, int r)
 {
     const double values[] = {EqualIntervalEnergy(request.S, request.D, r), table.Rows[r][1], table.Rows[r][2]};
@@ -115,11 +116,11 @@ void checkLines(const EqualIntervalTable& table, const EqualIntervalRequest& req
         const std::size_t csvEnd = k < 2 ? csv.find(',', csvAt) : csv.size();
         Require(listEnd != std::string::npos && csvEnd != std::string::npos, "a line has three numbers");
         Require(WrittenInPattern(std::string_view(list).substr(listAt, listEnd - listAt), values[k],
-                                 k == 0 ? NumberPattern::Sci4 : NumberPattern::Sci4Blank2),
+                                 k == 0 ? NumberPattern::Sci4 : NumberPattern::Sci4Blank2, PatternWidth::Kept),
                 "a list line prints its row");
-        Require(
-            WrittenInPattern(std::string_view(csv).substr(csvAt, csvEnd - csvAt), values[k], NumberPattern::Sci4Blank1),
-            "a file line prints its row");
+        Require(WrittenInPattern(std::string_view(csv).substr(csvAt, csvEnd - csvAt), values[k],
+                                 NumberPattern::Sci4Blank1, PatternWidth::Kept),
+                "a file line prints its row");
         listAt = listEnd;
         csvAt = csvEnd + 1;
     }

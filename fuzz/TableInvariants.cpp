@@ -39,6 +39,7 @@ bool takeChar(std::string_view& text, char c)
 struct PatternShape {
     int leadingBlanks;
     bool scientific;
+    int integerDigits;  // at most, before the point: the places of "##0" in "##0.0"
     int minDecimals;
     int maxDecimals;
 };
@@ -46,23 +47,25 @@ struct PatternShape {
 PatternShape shapeOf(NumberPattern pattern)
 {
     switch (pattern) {
-    case NumberPattern::Sci3: return {0, true, 3, 3};
-    case NumberPattern::Sci3Blank1: return {1, true, 3, 3};
-    case NumberPattern::Sci3Blank3: return {3, true, 3, 3};
-    case NumberPattern::Sci4: return {0, true, 4, 4};
-    case NumberPattern::Sci4Blank1: return {1, true, 4, 4};
-    case NumberPattern::Sci4Blank2: return {2, true, 4, 4};
-    case NumberPattern::Fixed3: return {0, false, 3, 3};
-    case NumberPattern::Fixed3To6: return {0, false, 3, 6};
-    case NumberPattern::Fixed1: return {0, false, 1, 1};
-    case NumberPattern::Fixed4: return {0, false, 4, 4};
+    case NumberPattern::Sci3: return {0, true, 1, 3, 3};
+    case NumberPattern::Sci3Blank1: return {1, true, 1, 3, 3};
+    case NumberPattern::Sci3Blank3: return {3, true, 1, 3, 3};
+    case NumberPattern::Sci4: return {0, true, 1, 4, 4};
+    case NumberPattern::Sci4Blank1: return {1, true, 1, 4, 4};
+    case NumberPattern::Sci4Blank2: return {2, true, 1, 4, 4};
+    case NumberPattern::Fixed3: return {0, false, 2, 3, 3};
+    case NumberPattern::Fixed3To6: return {0, false, 2, 3, 6};
+    case NumberPattern::Fixed1: return {0, false, 3, 1, 1};
+    case NumberPattern::Fixed4: return {0, false, 1, 4, 4};
     }
-    return {0, false, 0, 0};
+    return {0, false, 0, 0, 0};
 }
 
 // Checks the characters of a pattern and returns the digits before the
-// exponent; a scientific pattern's exponent goes to `exponent`.
-std::optional<double> readPattern(std::string_view text, const PatternShape& shape, int& exponent)
+// exponent; a scientific pattern's exponent goes to `exponent`. Within its
+// width the pattern has no more integer digits than its places and exactly
+// two exponent digits.
+std::optional<double> readPattern(std::string_view text, const PatternShape& shape, bool withinWidth, int& exponent)
 {
     for (int i = 0; i < shape.leadingBlanks; ++i)
         if (!takeChar(text, ' '))
@@ -71,7 +74,9 @@ std::optional<double> readPattern(std::string_view text, const PatternShape& sha
     takeChar(text, '-');
     if (text.size() > 1 && text[0] == '0' && isDigit(text[1]))
         return std::nullopt;  // no leading zeros
-    if (!takeDigits(text, 1, !shape.scientific) || !takeChar(text, '.'))
+    const std::size_t beforeInteger = text.size();
+    if (!takeDigits(text, 1, !shape.scientific)
+        || (withinWidth && static_cast<int>(beforeInteger - text.size()) > shape.integerDigits) || !takeChar(text, '.'))
         return std::nullopt;
     const std::size_t before = text.size();
     takeDigits(text, 0, true);
@@ -86,7 +91,7 @@ std::optional<double> readPattern(std::string_view text, const PatternShape& sha
         if (!takeChar(text, 'E') || !(takeChar(text, '+') || takeChar(text, '-')))
             return std::nullopt;
         const std::string_view digits = text;
-        if (!takeDigits(text, 2, true))
+        if (!takeDigits(text, 2, !withinWidth))
             return std::nullopt;
         std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (number[mantissa.size() + 1] == '-')
@@ -101,14 +106,46 @@ std::optional<double> readPattern(std::string_view text, const PatternShape& sha
 
 bool positiveFinite(double v) { return std::isfinite(v) && v > 0; }
 
+// A positive value that `pattern` writes as a figure: in its shape and width,
+// and not as zero.
+bool shownAsFigure(double value, NumberPattern pattern)
+{
+    const std::string text = FormatNumber(value, pattern);
+    return positiveFinite(value) && WrittenInPattern(text, value, pattern, PatternWidth::Kept)
+           && text.substr(0, text.find('E')).find_first_of("123456789") != std::string::npos;
+}
+
+// A stopping power, range or yield: the lists, the value boxes and the
+// equal-interval tables print it in "0.000E+00" and "0.0000E+00".
+bool shownInScientificPatterns(double value)
+{
+    return shownAsFigure(value, NumberPattern::Sci3) && shownAsFigure(value, NumberPattern::Sci4);
+}
+
 // A lookup value: "no data", or a finite positive number that the result
-// pattern can print.
+// patterns can print.
 std::string checkLookupValue(const std::optional<double>& value, const char* what, double E)
 {
-    if (value
-        && !(positiveFinite(*value)
-             && WrittenInPattern(FormatNumber(*value, NumberPattern::Sci3), *value, NumberPattern::Sci3)))
+    if (value && !shownInScientificPatterns(*value))
         return std::string(what) + " at " + FormatGeneral(E) + " MeV is " + FormatGeneral(*value);
+    return {};
+}
+
+template <int Last>
+std::string checkShown(const FixedArray<double, 0, Last>& column, int first, int last, const char* what)
+{
+    for (int r = first; r <= last; ++r)
+        if (!shownInScientificPatterns(column[r]))
+            return rowText(what, r) + " cannot be shown as a figure: " + FormatGeneral(column[r]);
+    return {};
+}
+
+// A csda range or a radiation yield: 0 for "no data", else shown as a figure.
+std::string checkShownOrNoData(const TableColumn& column, const char* what)
+{
+    for (int r = ShortRows + 1; r <= TableRows; ++r)
+        if (column[r] != 0 && !shownInScientificPatterns(column[r]))
+            return rowText(what, r) + " is neither 0 nor shown as a figure: " + FormatGeneral(column[r]);
     return {};
 }
 
@@ -198,7 +235,7 @@ std::string checkRestrictedLookups(const MaterialTable& table)
             const double low = std::min(table.MedAirRatio[i - 1], table.MedAirRatio[i]);
             const double high = std::max(table.MedAirRatio[i - 1], table.MedAirRatio[i]);
             const double slack = 1e-12 * std::max(std::abs(low), std::abs(high));
-            if (!std::isfinite(*result.MedAirRatio)
+            if (!shownAsFigure(*result.MedAirRatio, NumberPattern::Fixed4)
                 || (E >= table.Energy[i - 1]
                     && (*result.MedAirRatio < low - slack || *result.MedAirRatio > high + slack)))
                 return "ratio at " + FormatGeneral(E) + " MeV leaves the range of its rows";
@@ -242,13 +279,13 @@ std::string firstProblem(std::initializer_list<std::string> problems)
 
 }  // namespace
 
-bool WrittenInPattern(std::string_view text, double value, NumberPattern pattern)
+bool WrittenInPattern(std::string_view text, double value, NumberPattern pattern, PatternWidth width)
 {
     if (!std::isfinite(value))
         return false;
     const PatternShape shape = shapeOf(pattern);
     int exponent = 0;
-    const std::optional<double> mantissa = readPattern(text, shape, exponent);
+    const std::optional<double> mantissa = readPattern(text, shape, width == PatternWidth::Kept, exponent);
     if (!mantissa)
         return false;
     if (*mantissa == 0 && text.find('-') != std::string_view::npos)
@@ -307,18 +344,37 @@ std::string CheckMessage(const std::string& message, const std::string& displayP
     return {};
 }
 
+std::string CheckMaterialHeader(const MaterialTable& table)
+{
+    // The calculator writes a density below 0.1 in "0.000E+00", the chart
+    // caption writes any in "#0.000###".
+    const double density = table.Density;
+    if (!shownAsFigure(density, density >= 0.1 ? NumberPattern::Fixed3 : NumberPattern::Sci3)
+        || !shownAsFigure(density, NumberPattern::Fixed3To6))
+        return "the density " + FormatGeneral(density) + " cannot be shown as a figure";
+    if (!shownAsFigure(table.MeanExcitationEnergy, NumberPattern::Fixed1))
+        return "the mean excitation energy " + FormatGeneral(table.MeanExcitationEnergy)
+               + " cannot be shown as a figure";
+    return {};
+}
+
 std::string CheckUnrestrictedTable(const MaterialTable& table)
 {
     std::string problem = firstProblem({
-        std::isfinite(table.Density) ? "" : "the density is not finite",
-        std::isfinite(table.MeanExcitationEnergy) ? "" : "the mean excitation energy is not finite",
+        CheckMaterialHeader(table),
         checkAscending(table.Energy, TableRows),
-        checkFinite(table.CollisionStp, TableRows, "collision"),
-        checkFinite(table.RadiativeStp, TableRows, "radiative"),
-        checkFinite(table.TotalStp, TableRows, "total"),
+        checkShown(table.Energy, 1, TableRows, "energy"),
+        checkShown(table.CollisionStp, 1, TableRows, "collision"),
+        checkShown(table.RadiativeStp, 1, TableRows, "radiative"),
+        checkShown(table.TotalStp, 1, TableRows, "total"),
         checkFinite(table.CsdaRange, TableRows, "csda range"),
         checkFinite(table.RadiationYield, TableRows, "yield"),
+        checkShownOrNoData(table.CsdaRange, "csda range"),
+        checkShownOrNoData(table.RadiationYield, "yield"),
     });
+    for (int r = ShortRows + 1; problem.empty() && r <= TableRows; ++r)
+        if (!(table.RadiationYield[r] < 1))
+            problem = rowText("yield", r) + " is not below 1";
     if (!problem.empty())
         return problem;
     for (int r = 1; r <= ShortRows; ++r)
@@ -335,7 +391,7 @@ std::string CheckUnrestrictedTable(const MaterialTable& table)
                 return rowText("list line", r) + " is not spaced as the list expects";
             rest.remove_prefix(gap.size());
             const std::size_t end = std::min(rest.find(' '), rest.size());
-            if (!WrittenInPattern(rest.substr(0, end), values[k], NumberPattern::Sci3))
+            if (!WrittenInPattern(rest.substr(0, end), values[k], NumberPattern::Sci3, PatternWidth::Kept))
                 return rowText("list line", r) + " misprints value " + std::to_string(k + 1);
             rest.remove_prefix(end);
         }
@@ -349,14 +405,15 @@ std::string CheckRestrictedTable(const MaterialTable& table)
 {
     std::string problem = firstProblem({
         checkAscending(table.Energy, RestrictedRows),
-        checkFinite(table.CollisionStp, RestrictedRows, "collision"),
-        checkFinite(table.RestrictedStp, RestrictedRows, "restricted"),
+        checkShown(table.Energy, 1, RestrictedRows, "energy"),
+        checkShown(table.CollisionStp, 1, RestrictedRows, "collision"),
+        checkShown(table.RestrictedStp, 1, RestrictedRows, "restricted"),
     });
     if (!problem.empty())
         return problem;
     for (int r = 1; r <= RestrictedRows; ++r) {
-        if (table.MedAirRatioAvailable && !std::isfinite(table.MedAirRatio[r]))
-            return rowText("ratio to air", r) + " is not finite";
+        if (table.MedAirRatioAvailable && !shownAsFigure(table.MedAirRatio[r], NumberPattern::Fixed4))
+            return rowText("ratio to air", r) + " cannot be shown as a figure: " + FormatGeneral(table.MedAirRatio[r]);
         if (!table.MedAirRatioAvailable && table.MedAirRatio[r] != 0)
             return rowText("unavailable ratio", r) + " still holds a value";
     }
@@ -368,8 +425,8 @@ std::string CheckAirReference(const AirReference& air)
     if (!air.Loaded)
         return "the air reference is not marked as loaded";
     for (int r = 1; r <= RestrictedRows; ++r) {
-        if (!positiveFinite(air.Value[r]))
-            return rowText("air value", r) + " is not positive and finite";
+        if (!shownInScientificPatterns(air.Value[r]))
+            return rowText("air value", r) + " cannot be shown as a figure";
         if (!positiveFinite(air.Energy[r]) || (r > 1 && !(air.Energy[r] > air.Energy[r - 1])))
             return rowText("air energy", r) + " is not positive or not ascending";
     }

@@ -19,21 +19,34 @@ std::string DifferenceBetween(const MaterialTable& a, const MaterialTable& b);
 // file it is about and is short enough to read in a message box.
 std::string CheckMessage(const std::string& message, const std::string& displayPath);
 
-// After a successful full load: every stored value finite, energies positive
-// and ascending, no csda range or yield in the short rows, list lines in the
-// list's pattern, and every lookup answer either a finite positive number or
-// "no data".
+// After a successful header read: the density and I shown as figures, not as
+// zero, in every pattern the windows write them in.
+std::string CheckMaterialHeader(const MaterialTable& table);
+
+// After a successful full load: the header as above, energies positive and
+// ascending, energies and stopping powers shown as figures in the scientific
+// patterns with their two-digit exponent, csda range and yield 0 ("no data")
+// or shown so, yields below 1, no csda range or yield in the short rows, list
+// lines in the list's pattern, and every lookup answer either a number shown
+// so or "no data".
 std::string CheckUnrestrictedTable(const MaterialTable& table);
 
-// After a successful restricted load: rows 1..81 finite and ascending, the
-// ratio finite where it is marked available, and the restricted lookups sound.
+// After a successful restricted load: rows 1..81 ascending and shown as
+// figures, the ratio shown in "0.0000" where it is marked available, and the
+// restricted lookups sound.
 std::string CheckRestrictedTable(const MaterialTable& table);
 
-// After a successful air read: 81 positive finite values on an ascending grid.
+// After a successful air read: 81 values shown as figures on an ascending grid.
 std::string CheckAirReference(const AirReference& air);
+
+// Whether a pattern's width binds: a window shows only what keeps it (a
+// two-digit exponent, no more integer digits than the pattern has places);
+// the formatter itself writes any value in the pattern's shape.
+enum class PatternWidth { Any, Kept };
 
 // True when text is `value` written in `pattern`: the right shape and, read
 // back, within the pattern's rounding of value.
-bool WrittenInPattern(std::string_view text, double value, NumberPattern pattern);
+bool WrittenInPattern(std::string_view text, double value, NumberPattern pattern,
+                      PatternWidth width = PatternWidth::Any);
 
 }  // namespace esp

@@ -17,7 +17,8 @@ using namespace esp;
 
 namespace {
 
-// A header read may change the pick (path, name, density, I) and nothing else.
+// A header read may change the pick (path, name, density, I) and nothing else;
+// the density and I it keeps are shown as figures.
 void checkHeaderRead(const Result<void>& outcome, const MaterialTable& before, const MaterialTable& after,
                      const std::string& path)
 {
@@ -27,6 +28,7 @@ void checkHeaderRead(const Result<void>& outcome, const MaterialTable& before, c
         return;
     }
     Require(after.FilePath == path, "a header read sets the path");
+    Require(CheckMaterialHeader(after), "header read");
     MaterialTable rowsOnly = after;
     SetPickedFile(rowsOnly, before.PickedFile);
     rowsOnly.MaterialName = before.MaterialName;

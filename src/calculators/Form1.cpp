@@ -211,10 +211,8 @@ void Form1::selectRow(int row)
     Text7->setText(ValueText(table.CollisionStp[row]));
     Text8->setText(ValueText(table.RadiativeStp[row]));
     Text4->setText(ValueText(table.TotalStp[row]));
-    if (row > ShortRows)
-        showRangeValues(table.CsdaRange[row], table.RadiationYield[row]);
-    else
-        showRangeValues(std::nullopt, std::nullopt);
+    const RangeValues range = RowRangeValues(table, row);
+    showRangeValues(range.CsdaRange, range.RadiationYield);
 }
 
 void Form1::enterEnergy(double energy)

@@ -88,8 +88,10 @@ QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout)
     svg.setSize(layout.size);
     svg.setViewBox(QRect(QPoint(), layout.size));
     svg.setResolution(layout.dotsPerInch);
-    svg.setTitle(layout.caption);
-    svg.setDescription(ApplicationTitle());
+    // The generator writes both as they stand into the file's XML, and the
+    // caption carries a file's name and title: escaped, they stay text.
+    svg.setTitle(layout.caption.toHtmlEscaped());
+    svg.setDescription(ApplicationTitle().toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg))
         return {};

@@ -60,9 +60,10 @@ void MarkUnrestrictedRow(Form2& form, const MaterialTable& table, int row)
     placeHorizontal(*form.Line2, stpMarker(table.CollisionStp[row]));
     placeHorizontal(*form.Line3, stpMarker(table.RadiativeStp[row]));
     placeHorizontal(*form.Line4, stpMarker(table.TotalStp[row]));
-    // The short rows have no range: the marker keeps its place, unseen.
-    placeHorizontal(*form.Line6,
-                    row > ShortRows ? MarkerCoordinate(table.CsdaRange[row], RangeLogOffset) : std::nullopt);
+    // A row without a range (the short rows among them): the marker keeps its
+    // place, unseen.
+    const std::optional<double> range = RowRangeValues(table, row).CsdaRange;
+    placeHorizontal(*form.Line6, range ? MarkerCoordinate(*range, RangeLogOffset) : std::nullopt);
 }
 
 void MarkUnrestrictedEnergy(Form2& form, double energy, const EnergyLookupResult& result)

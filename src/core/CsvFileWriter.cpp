@@ -1,9 +1,12 @@
 #include "CsvFileWriter.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <fcntl.h>
+#include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace esp {
 
@@ -30,31 +33,75 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 // A temporary file of its own in `folder`, created exclusively so that no other
 // file is ever overwritten. Its name is short and fixed in length, so a target
 // name the file system accepts never fails here for being too long.
-std::FILE* createTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& created,
-                               std::error_code& error)
+int createTemporaryFile(const std::filesystem::path& folder, std::filesystem::path& created, std::error_code& error)
 {
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
         created = folder / (".csv-save-" + std::to_string(random() % 100000000) + ".tmp");
-        if (std::FILE* file = std::fopen(created.c_str(), "wbx"))
-            return file;
+        const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
         error = lastError();
         if (error != std::errc::file_exists)
-            return nullptr;
+            return -1;
     }
-    return nullptr;
+    return -1;
 }
 
-// Writes all of `text` and closes the file; the first failure wins.
-std::error_code writeAndClose(std::FILE* file, const std::string& text)
+// Writes all of `text`, gives the file the permission bits of the file it
+// replaces, and forces it to the disk before it is closed, so that after the
+// rename a power loss leaves the new contents, never an empty or partial file.
+// The first failure wins.
+std::error_code writeSyncAndClose(int fd, const std::string& text, std::optional<mode_t> permissions)
 {
     std::error_code error;
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0)
+    std::size_t written = 0;
+    while (!error && written < text.size()) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+        if (count > 0)
+            written += static_cast<std::size_t>(count);
+        else if (count < 0 && errno != EINTR)
+            error = lastError();
+        else if (count == 0)
+            error = std::make_error_code(std::errc::io_error);
+    }
+    if (!error && permissions && ::fchmod(fd, *permissions) != 0)
         error = lastError();
-    if (std::fclose(file) != 0 && !error)
+    if (!error && ::fsync(fd) != 0)
+        error = lastError();
+    if (::close(fd) != 0 && !error)
         error = lastError();
     return error;
+}
+
+// Makes the rename itself last through a power loss. Not every file system
+// can sync a folder; the file is complete either way.
+void syncFolder(const std::filesystem::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// What the save does to what stands at the target: an ordinary file is
+// replaced and its permission bits are kept, unless it is read-only; nothing
+// at all, or anything else, is left to the rename, which refuses a folder.
+Result<std::optional<mode_t>> checkTarget(const std::filesystem::path& target)
+{
+    using Checked = Result<std::optional<mode_t>>;
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0)
+        return Checked::success(std::nullopt);
+    if (!S_ISREG(status.st_mode))
+        return Checked::success(std::nullopt);
+    // A file whose permissions grant no one a write is read-only for its
+    // owner's purposes, even where the superuser could write it.
+    if ((status.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        return Checked::failure("The file " + target.string() + " cannot be written: it is read-only.");
+    return Checked::success(status.st_mode & 0777);
 }
 
 }  // namespace
@@ -73,17 +120,23 @@ std::filesystem::path CsvFilePath(const std::filesystem::path& folder, const std
 
 Result<void> ReplaceFileContents(const std::filesystem::path& target, const std::string& text)
 {
+    const Result<std::optional<mode_t>> existing = checkTarget(target);
+    if (!existing.ok())
+        return PassFailure<void>(existing);
+
     std::filesystem::path temporary;
     std::error_code error;
-    std::FILE* file = createTemporaryFile(target.parent_path(), temporary, error);
-    if (!file)
+    const int fd = createTemporaryFile(target.parent_path(), temporary, error);
+    if (fd < 0)
         return Result<void>::failure(cannotWrite(target, error));
 
-    error = writeAndClose(file, text);
+    error = writeSyncAndClose(fd, text, existing.value());
     if (!error)
         std::filesystem::rename(temporary, target, error);
-    if (!error)
+    if (!error) {
+        syncFolder(target.parent_path());
         return Result<void>::success();
+    }
 
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);

@@ -1,14 +1,29 @@
 #include "DataFileReader.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace esp {
 
 namespace {
+
+// Closes a descriptor when the read ends, however it ends.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(fd_); }
+
+private:
+    int fd_;
+};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEndChar(char c) { return c == '\n' || c == '\r'; }
@@ -18,21 +33,42 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 DataFileReader DataFileReader::open(const std::filesystem::path& path)
 {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw DataFileError("it is a folder, not a file", 0);
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Opening does not wait: a pipe with no writer, or a device, would block
+    // open() itself. What was opened is then checked, not the name, which
+    // could lead elsewhere by the time it is opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         throw DataFileError("the file cannot be opened", 0);
+    const OpenFile file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw DataFileError("the file cannot be opened", 0);
+    if (S_ISDIR(status.st_mode))
+        throw DataFileError("it is a folder, not a file", 0);
+    if (!S_ISREG(status.st_mode))
+        throw DataFileError("it is a pipe or a device, not a file", 0);
+    if (static_cast<std::uintmax_t>(status.st_size) > MaxFileSize)
+        throw DataFileError("the file is too large to be a material file", 0);
+    // A file is read as any file is, waiting for the disk where it must.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+    // The size may have changed since: read to the end, within the limit.
     std::string content;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw DataFileError("the file cannot be read", 0);
+        }
+        content.append(buffer, static_cast<std::size_t>(count));
         if (content.size() > MaxFileSize)
             throw DataFileError("the file is too large to be a material file", 0);
     }
-    if (in.bad())
-        throw DataFileError("the file cannot be read", 0);
     return DataFileReader(std::move(content));
 }
 
@@ -81,6 +117,7 @@ std::string_view DataFileReader::takeToken()
     }
     if (pos_ >= text_.size())
         throw DataFileError("the file ends early", line_);
+    fieldLine_ = line_;
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !isBlank(text_[pos_]) && text_[pos_] != ',' && !isLineEndChar(text_[pos_]))
         ++pos_;

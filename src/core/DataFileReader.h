@@ -31,7 +31,9 @@ public:
 
     explicit DataFileReader(std::string content) : text_(std::move(content)) {}
 
-    // Reads the whole file in one pass and closes it again.
+    // Reads the whole file in one pass and closes it again. Only a file (or a
+    // link to one) is read: a folder, a pipe or a device is refused without
+    // waiting on it.
     static DataFileReader open(const std::filesystem::path& path);
 
     std::string readLine();
@@ -40,6 +42,7 @@ public:
     std::string readField();
     bool atEnd() const;  // nothing but blanks and line ends remain
     int lineNumber() const { return line_; }
+    int fieldLine() const { return fieldLine_; }  // the line the last number or field read stood on
 
 private:
     bool atLineEnd() const;
@@ -51,6 +54,7 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    int fieldLine_ = 0;
 };
 
 // Converts a number exactly as the data files write it: an optional sign,

@@ -1,5 +1,6 @@
 #include "EnergyLookup.h"
 
+#include "FileChecks.h"
 #include "Interpolation.h"
 
 #include <algorithm>
@@ -64,9 +65,21 @@ RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double
     result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
     result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
     result.HasRatio = table.CompoundSelected;
-    if (result.HasRatio && table.MedAirRatioAvailable)
-        result.MedAirRatio = InterpolateSemiLog(logs, table.MedAirRatio[i - 1], table.MedAirRatio[i]);
+    if (result.HasRatio && table.MedAirRatioAvailable) {
+        // Between two rows the ratio stays within theirs; below the first row
+        // it is extrapolated and may leave its pattern.
+        const std::optional<double> ratio = InterpolateSemiLog(logs, table.MedAirRatio[i - 1], table.MedAirRatio[i]);
+        if (ratio && FitsRatioPattern(*ratio))
+            result.MedAirRatio = ratio;
+    }
     return result;
+}
+
+RangeValues RowRangeValues(const MaterialTable& table, int row)
+{
+    if (row <= ShortRows || !(table.CsdaRange[row] > 0) || !(table.RadiationYield[row] > 0))
+        return {};
+    return {table.CsdaRange[row], table.RadiationYield[row]};
 }
 
 std::optional<double> LookupCsdaRangeEnergy(const MaterialTable& table, double range)

@@ -32,10 +32,20 @@ struct RestrictedLookupResult {
     std::optional<double> CollisionStp;
     std::optional<double> RestrictedStp;
     bool HasRatio = false;              // the material was picked among compounds and mixtures
-    std::optional<double> MedAirRatio;  // empty when no air reference was usable
+    std::optional<double> MedAirRatio;  // empty when no ratio was formed, or it would not fit "0.0000"
 };
 
 RestrictedLookupResult LookupRestrictedEnergy(const MaterialTable& table, double E);
+
+// The csda range and radiation yield of a row as the windows show it: both,
+// or, as a lookup has it, neither where the row lacks one of them (the short
+// rows, and a 0 in either column, which stands for "no data").
+struct RangeValues {
+    std::optional<double> CsdaRange;
+    std::optional<double> RadiationYield;
+};
+
+RangeValues RowRangeValues(const MaterialTable& table, int row);
 
 // The energy at which LookupEnergy gives the csda range `range` (g/cm2): the
 // log-log line of the bracket inverted. Ranges exist from row ShortRows + 1

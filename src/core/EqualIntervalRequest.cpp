@@ -1,6 +1,7 @@
 #include "EqualIntervalRequest.h"
 
 #include "EqualIntervalTable.h"
+#include "FileChecks.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -67,6 +68,11 @@ Result<void> CheckRowEnergies(const EqualIntervalRequest& request, double lastEn
     if (!(lowest > 0))
         return Result<void>::failure("The table would reach " + FormatGeneral(lowest)
                                      + " MeV: every energy must be above 0 MeV.");
+    // The table writes its energies in "0.0000E+00", whose exponent has two digits.
+    if (lowest < SmallestScientific)
+        return Result<void>::failure("The table would reach " + FormatGeneral(lowest)
+                                     + " MeV: every energy must be at least " + FormatGeneral(SmallestScientific)
+                                     + " MeV.");
     if (!(highest <= lastEnergy))
         return Result<void>::failure("The table would reach " + FormatGeneral(highest)
                                      + " MeV, above the last tabulated energy of " + FormatGeneral(lastEnergy)

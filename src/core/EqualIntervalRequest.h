@@ -34,7 +34,8 @@ struct EqualIntervalRequest {
 Result<EqualIntervalRequest> ReadEqualIntervalRequest(const EqualIntervalFields& fields);
 
 // Refuses rows whose energy is not above 0 or lies above lastEnergy (MeV),
-// where a logarithm or the table's bracket would not exist.
+// where a logarithm or the table's bracket would not exist, and rows whose
+// energy is too small for the table's pattern "0.0000E+00" (below 1E-99 MeV).
 Result<void> CheckRowEnergies(const EqualIntervalRequest& request, double lastEnergy);
 
 }  // namespace esp

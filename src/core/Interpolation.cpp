@@ -1,5 +1,7 @@
 #include "Interpolation.h"
 
+#include "FileChecks.h"
+
 #include <cmath>
 #include <limits>
 
@@ -44,9 +46,10 @@ std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, do
     const double d = (b - a) * (bracket.lx1 - bracket.lx);
     const double q = d / (bracket.lx1 - bracket.lx0);
     const double value = std::exp(b - q);
-    // Far outside its rows the line leaves the range of doubles: above it the
-    // value is infinite, below it zero or a number that has lost its digits.
-    if (!std::isfinite(value) || value < std::numeric_limits<double>::min())
+    // Between two rows the value stays within theirs; far outside them, where
+    // the line is extrapolated, it may leave what the scientific patterns can
+    // show, or the range of doubles itself.
+    if (!std::isfinite(value) || !FitsScientificPatterns(value))
         return std::nullopt;
     return value;
 }

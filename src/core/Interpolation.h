@@ -20,7 +20,7 @@ std::optional<int> FindBracketInRange(const TableColumn& energy, int lastRow, do
 // Straight line through (ln x0, ln y0) and (ln x1, ln y1), evaluated at ln x,
 // formed from the upper point as exp(b - (b - a)(x1 - x)/(x1 - x0)). Empty
 // when a logarithm would not exist, the two energies coincide, or the value
-// lies beyond the range of normal doubles.
+// lies beyond what the scientific patterns can show (FileChecks.h).
 std::optional<double> InterpolateLogLog(double x0, double y0, double x1, double y1, double x);
 
 // The logarithms of a bracket's two energies and of the energy sought, taken

@@ -23,17 +23,17 @@ UnrestrictedRows readUnrestrictedFile(DataFileReader& reader)
     reader.skipLines(DataSetLine - 1);
     rows.dataSet = DataSetNamedIn(reader.readLine());
     reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
-    rows.density = reader.readNumber();
-    rows.meanExcitationEnergy = reader.readNumber();
+    rows.density = ReadValue(reader, DensityRule);
+    rows.meanExcitationEnergy = ReadValue(reader, MeanExcitationEnergyRule);
     reader.skipLines(UnrestrictedLayout::LinesAfterDensity);
     for (int r = 1; r <= TableRows; ++r) {
-        rows.energy[r] = reader.readNumber();
-        rows.collision[r] = reader.readNumber();
-        rows.radiative[r] = reader.readNumber();
-        rows.total[r] = reader.readNumber();
+        rows.energy[r] = ReadEnergy(reader);
+        rows.collision[r] = ReadValue(reader, CollisionRule);
+        rows.radiative[r] = ReadValue(reader, RadiativeRule);
+        rows.total[r] = ReadValue(reader, TotalRule);
         if (r > ShortRows) {
-            rows.range[r] = reader.readNumber();
-            rows.yield[r] = reader.readNumber();
+            rows.range[r] = ReadValue(reader, CsdaRangeRule);
+            rows.yield[r] = ReadValue(reader, RadiationYieldRule);
         }
         reader.readNumber();  // the density-effect parameter, not used
     }
@@ -60,8 +60,8 @@ Result<void> ReadMaterialHeader(MaterialTable& table, const LibraryFile& file)
         const std::string title = reader.readLine();
         const std::string dataSet = DataSetNamedIn(reader.readLine());
         reader.skipLines(UnrestrictedLayout::LinesBeforeDensity - DataSetLine);
-        const double density = reader.readNumber();
-        const double meanExcitationEnergy = reader.readNumber();
+        const double density = ReadValue(reader, DensityRule);
+        const double meanExcitationEnergy = ReadValue(reader, MeanExcitationEnergyRule);
         SetPickedFile(table, file);
         table.MaterialName = MaterialNameFromTitle(title);
         table.Origin = {dataSet, 0};

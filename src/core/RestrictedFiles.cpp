@@ -20,9 +20,9 @@ RestrictedRowsRead readRestrictedRows(DataFileReader& reader)
 {
     RestrictedRowsRead rows;
     for (int i = 1; i <= RestrictedRows; ++i) {
-        rows.energy[i] = reader.readNumber();
-        rows.collision[i] = reader.readNumber();
-        rows.restricted[i] = reader.readNumber();
+        rows.energy[i] = ReadEnergy(reader);
+        rows.collision[i] = ReadValue(reader, CollisionRule);
+        rows.restricted[i] = ReadValue(reader, RestrictedRule);
     }
     RequireAscendingEnergies(rows.energy, RestrictedRows);
     return rows;
@@ -85,11 +85,6 @@ Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& li
         return Result<void>::failure(DescribeReadFailure(file.displayPath(), error)
                                      + " The ratio to air is not available.");
     }
-    for (int i = 1; i <= RestrictedRows; ++i)
-        if (!(rows.restricted[i] > 0))
-            return Result<void>::failure("The file " + file.displayPath() + " cannot be used: row " + std::to_string(i)
-                                         + " holds a restricted stopping power that is not positive."
-                                           " The ratio to air is not available.");
     air.Value = rows.restricted;
     air.Energy = rows.energy;
     air.Origin = origin;
@@ -150,13 +145,15 @@ Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirRefere
     const bool onAirGrid = air.Loaded && sameGrid(rows.energy, air.Energy);
     const bool comparable = onAirGrid && incomparable.empty();
     RestrictedColumn ratio;
-    int overflowRow = 0;  // a value so large that its ratio to air is no number
+    // Both values of every row are usable, or the files were refused; the
+    // ratio is formed only where all of them can be shown in its pattern.
+    int unshownRow = 0;
     for (int i = 1; comparable && i <= RestrictedRows; ++i) {
         ratio[i] = rows.restricted[i] / air.Value[i];
-        if (!std::isfinite(ratio[i]) && overflowRow == 0)
-            overflowRow = i;
+        if (!FitsRatioPattern(ratio[i]) && unshownRow == 0)
+            unshownRow = i;
     }
-    table.MedAirRatioAvailable = comparable && overflowRow == 0;
+    table.MedAirRatioAvailable = comparable && unshownRow == 0;
     table.MedAirRatio = table.MedAirRatioAvailable ? ratio : RestrictedColumn{};
     std::string warning;
     if (!table.MedAirRatioAvailable && air.Loaded && table.CompoundSelected) {
@@ -166,8 +163,10 @@ Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirRefere
         else if (!incomparable.empty())
             warning = incomparable;
         else
-            warning = "The restricted stopping power in row " + std::to_string(overflowRow) + " of " + table.FilePath
-                      + " is too large to be divided by that of air: the ratio to air is not available.";
+            warning = "The restricted stopping power in row " + std::to_string(unshownRow) + " of " + table.FilePath
+                      + " is not between " + FormatNumber(SmallestRatio, NumberPattern::Fixed4) + " and "
+                      + FormatNumber(std::nextafter(RatioLimit, 0.0), NumberPattern::Fixed4)
+                      + " times that of air: the ratio to air is not available.";
     }
     table.Owner = TableOwner::Restricted;
     table.LoadedFrom = {table.FilePath, origin};

@@ -10,9 +10,9 @@
 
 namespace esp {
 
-// Reads rows 1..81 of the air file's restricted column. On failure, or when an
-// air value is not positive, the reference is marked as not loaded and the
-// failure says why.
+// Reads rows 1..81 of the air file's restricted column. On failure, or when a
+// value is one the windows could not show (FileChecks.h), the reference is
+// marked as not loaded and the failure says why.
 Result<void> LoadAirReference(AirReference& air, const std::filesystem::path& library);
 
 // The description line of a restricted file: the line its layout names.
@@ -28,10 +28,11 @@ struct RestrictedLoad {
 };
 
 // Loads the picked file into rows 1..81 of Energy, CollisionStp and
-// RestrictedStp and forms MedAirRatio. On failure nothing changes. Without a
-// loaded air reference, or on another energy grid than air's, the table loads
-// but the ratio is marked unavailable, and for a compound the success carries
-// a warning.
+// RestrictedStp and forms MedAirRatio. On failure nothing changes; a value the
+// windows could not show fails the load. Without a loaded air reference, on
+// another energy grid than air's, or where a row's ratio would not fit its
+// pattern "0.0000", the table loads but the ratio is marked unavailable, and
+// for a compound the success carries a warning.
 Result<RestrictedLoad> LoadRestrictedTable(MaterialTable& table, const AirReference& air);
 
 // " 1.000E-02   1.975E+01   1.975E+01" for row i.

@@ -16,8 +16,13 @@ MessageHandler& handler()
 
 void showModalBox(QWidget* parent, MessageIcon icon, const QString& text)
 {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, ApplicationTitle(), text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon, ApplicationTitle(),
+                    QString(), QMessageBox::Ok, parent);
+    // Messages quote file names and lines read from files; left to guess, the
+    // box would take "<h1>" in a name for a heading and "<img src=...>" for a
+    // picture to load.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.exec();
 }
 

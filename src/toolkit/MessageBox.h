@@ -1,6 +1,7 @@
 #pragma once
 // Every message the program shows goes through ShowMessage: a modal box with the
-// application's title, a single OK button and either the warning icon or none.
+// application's title, a single OK button and either the warning icon or none;
+// the text is shown as it stands, never read as markup.
 // Tests install a recorder instead, so nothing blocks.
 
 #include <QString>

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace esp;
 
 TEST(DataFileReader, NumbersAreSeparatedByBlanksCommasOrLineEnds)
@@ -79,6 +83,40 @@ TEST(DataFileReader, MissingFileIsReportedAsUnopenable)
     } catch (const DataFileError& error) {
         EXPECT_EQ(error.line(), 0);
     }
+}
+
+// A pipe with no writer would block an ordinary open for good, and a device
+// may never end; neither is read, however it is reached.
+TEST(DataFileReader, OnlyFilesAreRead)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("reader-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "folder");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "pipe", folder / "link to pipe");
+    std::filesystem::create_symlink("/dev/zero", folder / "link to device");
+    const struct {
+        const char* name;
+        const char* what;
+    } cases[] = {
+        {"pipe", "it is a pipe or a device, not a file"},
+        {"link to pipe", "it is a pipe or a device, not a file"},
+        {"link to device", "it is a pipe or a device, not a file"},
+        {"folder", "it is a folder, not a file"},
+    };
+    ::alarm(30);  // a blocked open ends the test rather than hanging it
+    for (const auto& c : cases) {
+        try {
+            DataFileReader::open(folder / c.name);
+            ADD_FAILURE() << c.name << " was read";
+        } catch (const DataFileError& error) {
+            EXPECT_STREQ(error.what(), c.what) << c.name;
+            EXPECT_EQ(error.line(), 0);
+        }
+    }
+    ::alarm(0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LibraryFile, ShownWithABackslashAndOpenedFromItsParts)

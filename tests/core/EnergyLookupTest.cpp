@@ -167,3 +167,25 @@ TEST(Interpolation, SemiLogRatioIsLinearInTheValue)
     EXPECT_NEAR(*InterpolateSemiLog(1, 0.9, 100, 1.1, 10), 1.0, 1e-15);
     EXPECT_FALSE(InterpolateSemiLog(1, 0.9, 1, 1.1, 1).has_value());
 }
+
+// Below the first row the ratio to air is extrapolated along rows 1 and 2; a
+// ratio that leaves the pattern "0.0000" there is no ratio, never a negative
+// or overlong figure.
+TEST(RestrictedLookup, ARatioOutsideItsPatternIsNotGiven)
+{
+    MaterialTable table;
+    for (int i = 1; i <= RestrictedRows; ++i) {
+        table.Energy[i] = 0.02 * std::pow(1.25, i - 1);
+        table.CollisionStp[i] = table.RestrictedStp[i] = 1;
+        table.MedAirRatio[i] = i == 1 ? 0.5 : 2.0;
+    }
+    table.MedAirRatioAvailable = true;
+    table.CompoundSelected = true;
+    const RestrictedLookupResult between = LookupRestrictedEnergy(table, 0.0225);
+    ASSERT_TRUE(between.MedAirRatio.has_value());
+    EXPECT_GT(*between.MedAirRatio, 0.5);
+    const RestrictedLookupResult below = LookupRestrictedEnergy(table, RestrictedEnergyMin);  // about -4.2
+    ASSERT_TRUE(below.InRange);
+    EXPECT_TRUE(below.HasRatio);
+    EXPECT_FALSE(below.MedAirRatio.has_value());
+}

@@ -48,7 +48,7 @@ TEST_F(MaterialFiles, FullLoadFillsEveryColumnAndTheListLines)
     EXPECT_DOUBLE_EQ(table.Energy[97], 1000);
     EXPECT_DOUBLE_EQ(table.CollisionStp[17], 100);
     EXPECT_DOUBLE_EQ(table.CsdaRange[17], 5e-4);
-    EXPECT_DOUBLE_EQ(table.RadiationYield[97], 1);
+    EXPECT_DOUBLE_EQ(table.RadiationYield[97], 0.5);
     for (int r = 1; r <= ShortRows; ++r) {
         EXPECT_EQ(table.CsdaRange[r], 0) << r;
         EXPECT_EQ(table.RadiationYield[r], 0) << r;

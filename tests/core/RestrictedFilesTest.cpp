@@ -155,7 +155,8 @@ TEST_F(BrokenRestrictedFiles, AirThatCannotServeIsRefusedWithOneMessage)
     writeAir(airText(0.0));
     const Result<void> zero = LoadAirReference(fresh, {});
     EXPECT_FALSE(zero.ok());
-    EXPECT_NE(zero.error().find("row 1"), std::string::npos) << zero.error();
+    EXPECT_NE(zero.error().find("line 5: the restricted collision stopping power is not positive"), std::string::npos)
+        << zero.error();
     EXPECT_FALSE(fresh.Loaded);
 
     writeAir(airText(1.5));

@@ -23,7 +23,8 @@ namespace {
 
 // Start "1E-308UQ", end "1#QQ1", interval "1": one row at 1e-308 MeV, far
 // below the table, where the line through rows 1 and 2 of a steep column
-// gives less than the smallest double. It was built and printed as 0.
+// gives less than the smallest double. It was built and printed as 0. Since,
+// any value the line gives beyond what "0.0000E+00" can show is no value.
 TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
 {
     EqualIntervalTable table;
@@ -32,12 +33,14 @@ TEST(FuzzFindings, ExtrapolationBelowTheRangeOfDoublesIsRefusedNotPrintedAsZero)
     ASSERT_FALSE(prepared.ok());
     EXPECT_NE(prepared.error().find("1E-308 MeV"), std::string::npos) << prepared.error();
 
-    // The line itself: a value that would underflow is no value; one that
-    // stays a normal double is kept, however small.
-    EXPECT_FALSE(InterpolateLogLog(1, 1, 2, 4, 1e-200).has_value());  // 1e-400
-    const std::optional<double> small = InterpolateLogLog(1, 1, 2, 4, 1e-150);
+    // The line itself: a value that would underflow, or need a three-digit
+    // exponent, is no value; one a two-digit exponent shows is kept.
+    EXPECT_FALSE(InterpolateLogLog(1, 1, 2, 4, 1e-200).has_value());    // 1e-400
+    EXPECT_FALSE(InterpolateLogLog(1, 1, 2, 4, 1e-50).has_value());     // 1e-100
+    EXPECT_FALSE(InterpolateLogLog(1, 1, 2, 0.25, 1e-50).has_value());  // 1e+100
+    const std::optional<double> small = InterpolateLogLog(1, 1, 2, 4, 1e-49);
     ASSERT_TRUE(small.has_value());
-    EXPECT_NEAR(*small / 1e-300, 1, 1e-12);
+    EXPECT_NEAR(*small / 1e-98, 1, 1e-12);
 }
 
 // Interval "1000E+305.-5" reads as 1e308 MeV, which overflows in keV: the
@@ -67,21 +70,33 @@ TEST(FuzzFindings, EnergiesBeyondTheRangeOfDoublesAreRefusedInWords)
 }
 
 // A compound whose restricted value in row 72 reads 6.91362E301, against an
-// air reference near 1e-10: the quotient passes the largest double, and an
-// infinite ratio was stored and offered to the list and the chart.
+// air reference near 1e-10: the quotient passed the largest double, and an
+// infinite ratio was stored and offered to the list and the chart. Such a
+// value is now refused when the file is read; a ratio of two usable values
+// that its pattern "0.0000" cannot show is not formed.
 TEST(FuzzFindings, RatioBeyondTheRangeOfDoublesIsNotStored)
 {
     ScratchFolder library;
-    library.write("RSC/Water.rsc",
-                  WithField(FixtureText("RSC/Water.rsc"), RestrictedCompoundLayout.headerLines + 72, 2, "6.91362E301"));
+    const int line = RestrictedCompoundLayout.headerLines + 72;
+    library.write("RSC/Water.rsc", WithField(FixtureText("RSC/Water.rsc"), line, 2, "6.91362E301"));
     AirReference air = EarlierAir();
     for (int i = 1; i <= RestrictedRows; ++i)
         air.Value[i] *= 1e-10;
     MaterialTable table = EarlierMaterial();
     SetPickedFile(table, FileAt("RSC\\Water.rsc"));
     table.CompoundSelected = true;
+    const MaterialTable before = table;
 
-    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, air);
+    const Result<RestrictedLoad> refused = LoadRestrictedTable(table, air);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(
+        refused.error().find("line " + std::to_string(line) + ": the restricted collision stopping power is too large"),
+        std::string::npos)
+        << refused.error();
+    EXPECT_EQ(DifferenceBetween(before, table), "");
+
+    library.write("RSC/Water.rsc", WithField(FixtureText("RSC/Water.rsc"), line, 2, "6.91362E01"));
+    const Result<RestrictedLoad> outcome = LoadRestrictedTable(table, EarlierAir());
     ASSERT_TRUE(outcome.ok()) << outcome.error();
     EXPECT_NE(outcome.warning().find("row 72"), std::string::npos) << outcome.warning();
     EXPECT_FALSE(table.MedAirRatioAvailable);

@@ -4,15 +4,20 @@
 
 #include "TableInvariants.h"
 
+#include "app/Form6.h"
 #include "app/Navigation.h"
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
 #include "core/DataFileReader.h"
 #include "core/MaterialRecords.h"
+#include "core/NumberFormat.h"
 #include "support/HostileWindowSupport.h"
 #include "toolkit/Fonts.h"
 
+#include <csignal>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace esp;
 
@@ -46,6 +51,28 @@ MaterialTable rowsOnly(MaterialTable table)
     table.LoadCount = 0;
     return table;
 }
+
+// A pick that blocks never returns; the alarm then ends the test as a failure
+// instead of leaving it waiting for good.
+class BlockedOpenGuard {
+public:
+    BlockedOpenGuard()
+    {
+        std::signal(SIGALRM, [](int) {
+            const char text[] = "FAIL!  : a file was opened and the window blocked\n";
+            (void)!::write(STDERR_FILENO, text, sizeof text - 1);
+            ::_exit(1);
+        });
+        ::alarm(30);
+    }
+    ~BlockedOpenGuard()
+    {
+        ::alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    BlockedOpenGuard(const BlockedOpenGuard&) = delete;
+    BlockedOpenGuard& operator=(const BlockedOpenGuard&) = delete;
+};
 
 }  // namespace
 
@@ -101,6 +128,21 @@ private slots:
             << QByteArray("STP/Order.stp")
             << edited(testium(), [](const std::string& t) { return WithLinesSwapped(t, UnrestrictedLine(30)); })
             << "not in ascending order at row 31";
+        // Values no window could show as a figure refuse the file, naming the line.
+        QTest::newRow("a negative stopping power") << QByteArray("STP/Minus.stp") << field(30, 2, "-2.000E+00")
+                                                   << "line 40: the radiative stopping power is not positive";
+        QTest::newRow("a zero stopping power")
+            << QByteArray("STC/Nought.stc") << field(20, 3, "0") << "line 30: the total stopping power is not positive";
+        QTest::newRow("a negative csda range")
+            << QByteArray("STP/Range.stp") << field(40, 4, "-1.5E-01") << "line 50: the csda range is negative";
+        QTest::newRow("a yield of 1") << QByteArray("STP/Yield.stp") << field(50, 5, "1.00000E+00")
+                                      << "line 60: the radiation yield is 1 or more";
+        QTest::newRow("a zero density") << QByteArray("STP/Void.stp") << edited(testium(), [](const std::string& t) {
+            return WithField(t, 4, 0, "0.000");
+        }) << "line 4: the density is not positive";
+        QTest::newRow("an I of 1.7E+308") << QByteArray("STP/Wide.stp") << edited(testium(), [](const std::string& t) {
+            return WithField(t, 4, 1, "1.7E+308");
+        }) << "line 4: the mean excitation energy is too large to be shown";
         QTest::newRow("title without the marker")
             << QByteArray("STP/Plain.stp")
             << edited(testium(), [](const std::string& t) { return WithField(t, 1, 1, "of"); }) << QString();
@@ -143,6 +185,32 @@ private slots:
         QVERIFY(!form.Text7->text().isEmpty());
     }
 
+    // A csda range of 0 stands for "no data": selecting its row says so, as a
+    // query at the row's energy does, rather than showing a figure of 0.
+    void zeroRangeReadsNoDataInRowsAndQueries()
+    {
+        writeLibraryFile("STP/Gaps.stp", edited(testium(), [](const std::string& t) {
+                             return WithField(t, UnrestrictedLine(40), 4, "0.00000E+00");
+                         }));
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        pickAndLoad(form, false, "Gaps.stp");
+        QCOMPARE(messages.size(), 0);
+
+        ClickListLine(form.List1, 39);  // row 40
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QCOMPARE(form.Text9->text(), QStringLiteral("no data"));
+        QVERIFY(form.Text7->text() != QStringLiteral("no data"));
+        TypeAndEnter(form.Text3, form.Text3->text());
+        QCOMPARE(form.Text5->text(), QStringLiteral("no data"));
+        QCOMPARE(form.Text9->text(), QStringLiteral("no data"));
+
+        ClickListLine(form.List1, 40);  // row 41 has both
+        QVERIFY(form.Text5->text() != QStringLiteral("no data"));
+        QVERIFY(form.Text9->text() != QStringLiteral("no data"));
+        QCOMPARE(messages.size(), 0);
+    }
+
     // A name in another encoding than UTF-8 cannot be opened under the name the
     // list would show; it is left out of the list rather than offered broken.
     void undecodableNameIsNotOffered()
@@ -153,6 +221,66 @@ private slots:
         form.File1->refresh();
         QCOMPARE(LinesOf(form.File1), QStringList{"Testium.stp"});
         QCOMPARE(messages.size(), 0);
+    }
+
+    // Pipes and devices among the library files are not listed. One that takes
+    // a listed file's place after the list was read is refused with one
+    // message when it is picked, by a click or by the arrow keys (which pick
+    // every row they reach), rather than opened: a pipe with no writer would
+    // hold the window in open() for good.
+    void pipesAndDevicesAreNeverOpened()
+    {
+        const BlockedOpenGuard guard;
+        QCOMPARE(::mkfifo("STP/Pipe.stp", 0600), 0);
+        std::filesystem::create_symlink("Pipe.stp", "STP/Link to pipe.stp");
+        std::filesystem::create_symlink("/dev/zero", "STC/Device.stc");
+        writeLibraryFile("STP/Later.stp", testium());
+        writeLibraryFile("RST/Later.rst", element());
+
+        OpenUnrestrictedCalculator();
+        Form1& form = Window<Form1>();
+        QCOMPARE(LinesOf(form.File1), (QStringList{"Later.stp", "Testium.stp"}));
+        QCOMPARE(LinesOf(form.File2), QStringList());
+        std::filesystem::remove("STP/Later.stp");
+        std::filesystem::create_symlink("Pipe.stp", "STP/Later.stp");
+
+        QVERIFY(ClickFile(form.File1, "Later.stp"));
+        expectOneWarning("it is a pipe or a device, not a file", "STP\\Later.stp");
+        messages.clear();
+        QVERIFY(ClickFile(form.File1, "Testium.stp"));
+        QCOMPARE(messages.size(), 0);
+        QTest::keyClick(form.File1, Qt::Key_Up);  // onto Later.stp
+        expectOneWarning("it is a pipe or a device, not a file", "STP\\Later.stp");
+        QCOMPARE(form.Text1->text(), QStringLiteral(" TESTIUM"));  // the good pick stays
+
+        // A restricted pick reads only the description line; OK reports the file.
+        EnterRestrictedFromMenu();
+        Form7& restricted = Window<Form7>();
+        QCOMPARE(LinesOf(restricted.File1), QStringList{"Later.rst"});
+        std::filesystem::remove("RST/Later.rst");
+        std::filesystem::create_symlink("../STP/Pipe.stp", "RST/Later.rst");
+        messages.clear();
+        QVERIFY(ClickFile(restricted.File1, "Later.rst"));
+        QCOMPARE(restricted.Text2->text(), QString());
+        Click(restricted.Command2);
+        expectOneWarning("it is a pipe or a device, not a file", "RST\\Later.rst");
+        QCOMPARE(restricted.List1->count(), 0);
+    }
+
+    // The air reference is read when the menu's button opens the restricted
+    // calculator: a pipe there is refused with one message, and the window
+    // opens without a ratio.
+    void airReferenceThatIsAPipe()
+    {
+        const BlockedOpenGuard guard;
+        std::filesystem::remove("RSC/Air.rsc");
+        QCOMPARE(::mkfifo("RSC/Air.rsc", 0600), 0);
+        Form6& menu = Window<Form6>();
+        ShowWindow(menu);
+        Click(menu.Command2);
+        expectOneWarning("it is a pipe or a device, not a file", "RSC\\Air.rsc");
+        QVERIFY(!SharedMaterialRecords().air().Loaded);
+        QVERIFY(Window<Form7>().isVisible());
     }
 
     void restrictedFiles_data()
@@ -186,10 +314,18 @@ private slots:
                    return WithLinesScaled(t, CompoundLine(1), CompoundLine(81), 1.02);
                })
             << "differ from those of RSC\\Air.rsc" << true;
-        QTest::newRow("ratio beyond any double")
+        QTest::newRow("a value beyond its pattern")
             << QByteArray("RSC/Huge.rsc")
             << compoundEdit([](const std::string& t) { return WithField(t, CompoundLine(81), 2, "1.7E+308"); })
-            << "too large to be divided" << true;
+            << "line 85: the restricted collision stopping power is too large to be shown" << false;
+        QTest::newRow("a zero restricted value")
+            << QByteArray("RST/Nought.rst")
+            << edited(element(), [](const std::string& t) { return WithField(t, ElementLine(30), 2, "0"); })
+            << "line 39: the restricted collision stopping power is not positive" << false;
+        QTest::newRow("a ratio beyond its pattern")
+            << QByteArray("RSC/Dense.rsc")
+            << compoundEdit([](const std::string& t) { return WithField(t, CompoundLine(60), 2, "1.0E+03"); })
+            << "row 60 of RSC\\Dense.rsc is not between 0.0001 and 9.9999 times that of air" << true;
         QTest::newRow("extension in capitals") << QByteArray("RST/TESTIUM.RST") << element() << QString() << true;
         QTest::newRow("spaces and accents") << QByteArray("RSC/Eau lourde ü.rsc") << water() << QString() << true;
     }
@@ -218,7 +354,21 @@ private slots:
             expectOneWarning(message, QString::fromLatin1(path.left(3)) + '\\' + name);
         if (loads) {
             QCOMPARE(form.List1->count(), RestrictedRows);
-            QCOMPARE(CheckRestrictedTable(SharedMaterialRecords().table()), std::string());
+            const MaterialTable& table = SharedMaterialRecords().table();
+            QCOMPARE(CheckRestrictedTable(table), std::string());
+            // A compound's ratio box: the row's ratio in "0.0000", or "---"
+            // where no ratio was formed.
+            if (table.CompoundSelected) {
+                messages.clear();
+                ClickListLine(form.List1, 59);
+                const QString ratio = form.Text4->text();
+                if (table.MedAirRatioAvailable)
+                    QVERIFY2(WrittenInPattern(ratio.toStdString(), table.MedAirRatio[60], NumberPattern::Fixed4,
+                                              PatternWidth::Kept),
+                             qPrintable(ratio));
+                else
+                    QCOMPARE(ratio, QStringLiteral("---"));
+            }
         } else {
             QCOMPARE(DifferenceBetween(rowsOnly(before), rowsOnly(SharedMaterialRecords().table())), std::string());
             QCOMPARE(LinesOf(form.List1), listed);
@@ -242,8 +392,9 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false << "cannot be opened";
         QTest::newRow("empty") << QByteArray() << true << "the file ends early";
         QTest::newRow("binary garbage") << bytes(BinaryGarbage(2000)) << true << "cannot be used";
-        QTest::newRow("a zero") << value(33, "0") << true << "row 33";
-        QTest::newRow("-0") << value(1, "-0") << true << "row 1";
+        QTest::newRow("a zero") << value(33, "0") << true << "line 37: the restricted collision stopping power";
+        QTest::newRow("-0") << value(1, "-0") << true << "line 5";
+        QTest::newRow("beyond its pattern") << value(20, "1E+100") << true << "line 24";
         QTest::newRow("nan") << value(50, "nan") << true << "line 54";
         QTest::newRow("element layout") << element() << true << "line 5";
         QTest::newRow("stops inside a row")

@@ -28,7 +28,8 @@ bool showsResult(const QLineEdit* box)
     if (text == "no data")
         return true;
     double value = 0;
-    return std::sscanf(text.c_str(), "%lf", &value) == 1 && WrittenInPattern(text, value, NumberPattern::Sci3);
+    return std::sscanf(text.c_str(), "%lf", &value) == 1
+           && WrittenInPattern(text, value, NumberPattern::Sci3, PatternWidth::Kept);
 }
 
 }  // namespace
@@ -118,6 +119,10 @@ private slots:
                                             << "2000"
                                             << "1"
                                             << "above the last tabulated energy" << 0;
+        QTest::newRow("energies below the pattern") << "1e-150"
+                                                    << "1e-150"
+                                                    << "1"
+                                                    << "must be at least 1E-99 MeV" << 0;
         QTest::newRow("a subnormal interval") << "0.1"
                                               << "10"
                                               << "1e-320" << QString() << 5001;
@@ -159,8 +164,9 @@ private slots:
             const QStringList numbers = line.split(QStringLiteral("  "));
             QCOMPARE(numbers.size(), 3);
             for (const QString& number : numbers)
-                QVERIFY2(WrittenInPattern(number.toStdString(), number.toDouble(), NumberPattern::Sci4),
-                         qPrintable(line));
+                QVERIFY2(
+                    WrittenInPattern(number.toStdString(), number.toDouble(), NumberPattern::Sci4, PatternWidth::Kept),
+                    qPrintable(line));
         }
     }
 };

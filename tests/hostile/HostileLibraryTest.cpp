@@ -135,12 +135,33 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"InfiniteEnergy", Testium, testiumWithField(97, 0, "inf"), "line 107"},
         HostileCase{"TwoDecimalPoints", Testium, testiumWithField(50, 3, "1.0.0"), "line 60"},
         HostileCase{"NegativeZeroEnergy", Testium, testiumWithField(1, 0, "-0"), "row 1 is not positive"},
-        HostileCase{"NegativeZeroStoppingPower", Testium, testiumWithField(30, 2, "-0"), "", "",
+        // Values no window could show as a figure: each is refused with the line it stands on.
+        HostileCase{"NegativeZeroStoppingPower", Testium, testiumWithField(30, 2, "-0"),
+                    "line 40: the radiative stopping power is not positive"},
+        HostileCase{"NegativeTotal", Testium, testiumWithField(12, 3, "-2.0"),
+                    "line 22: the total stopping power is not positive"},
+        HostileCase{"TinyCollision", Testium, testiumWithField(3, 1, "1E-120"),
+                    "line 13: the collision stopping power is too small to be shown"},
+        HostileCase{"HugeCollision", Testium, testiumWithField(3, 1, "9.9995E+99"),
+                    "line 13: the collision stopping power is too large to be shown"},
+        HostileCase{"NegativeCsdaRange", Testium, testiumWithField(50, 4, "-1.0E-03"),
+                    "line 60: the csda range is negative"},
+        HostileCase{"YieldOfOne", Testium, testiumWithField(97, 5, "1.00000E+00"),
+                    "line 107: the radiation yield is 1 or more"},
+        HostileCase{"ZeroDensity", "STP/Zero.stp", [] { return WithField(FixtureText(Testium), 4, 0, "0"); },
+                    "line 4: the density is not positive"},
+        HostileCase{"HugeMeanExcitationEnergy", "STP/Huge.stp",
+                    [] { return WithField(FixtureText(Testium), 4, 1, "1.7E+308"); },
+                    "line 4: the mean excitation energy is too large to be shown"},
+        HostileCase{"EnergyBeyondThePattern", Testium, testiumWithField(97, 0, "1.0E+100"),
+                    "line 107: the energy is too large to be shown"},
+        // A csda range and radiation yield of 0 mean "no data": the row has neither.
+        HostileCase{"ZeroCsdaRange", Testium, testiumWithField(50, 4, "0"), "", "",
                     [](const MaterialTable& table) {
-                        // Printed as a plain zero, and no value interpolated from it.
-                        EXPECT_EQ(table.ListLines[30].substr(21, 11), "  0.000E+00") << table.ListLines[30];
-                        EXPECT_FALSE(LookupEnergy(table, table.Energy[30]).RadiativeStp.has_value());
-                        EXPECT_TRUE(LookupEnergy(table, table.Energy[30]).CollisionStp.has_value());
+                        EXPECT_FALSE(RowRangeValues(table, 50).CsdaRange.has_value());
+                        EXPECT_FALSE(RowRangeValues(table, 50).RadiationYield.has_value());
+                        EXPECT_FALSE(LookupEnergy(table, table.Energy[50]).HasRangeData);
+                        EXPECT_TRUE(RowRangeValues(table, 51).CsdaRange.has_value());
                     }},
         HostileCase{"StopsInsideARow", "STP/Cut.stp", [] { return CutInsideLine(FixtureText(Testium), 70, 3); },
                     "line 70: the file ends early"},
@@ -242,9 +263,19 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_FALSE(table.MedAirRatioAvailable);
                         EXPECT_FALSE(LookupRestrictedEnergy(table, 1).MedAirRatio.has_value());
                     }},
-        HostileCase{"RatioToAirBeyondAnyDouble", Water,
-                    [] { return WithField(FixtureText(Water), CompoundLine(81), 2, "1.7E+308"); }, "", "row 81",
-                    [](const MaterialTable& table) { EXPECT_FALSE(table.MedAirRatioAvailable); }},
+        HostileCase{"RestrictedBeyondThePattern", Water,
+                    [] { return WithField(FixtureText(Water), CompoundLine(81), 2, "1.7E+308"); },
+                    "line 85: the restricted collision stopping power is too large to be shown"},
+        HostileCase{"ZeroRestricted", Element, [] { return WithField(FixtureText(Element), ElementLine(20), 2, "0"); },
+                    "line 29: the restricted collision stopping power is not positive"},
+        HostileCase{"NegativeCollision", Water, [] { return WithField(FixtureText(Water), CompoundLine(3), 1, "-5"); },
+                    "line 7: the collision stopping power is not positive"},
+        HostileCase{"RatioToAirBeyondItsPattern", Water,
+                    [] { return WithField(FixtureText(Water), CompoundLine(60), 2, "1.0E+03"); }, "", "row 60",
+                    [](const MaterialTable& table) {
+                        EXPECT_FALSE(table.MedAirRatioAvailable);
+                        EXPECT_FALSE(LookupRestrictedEnergy(table, table.Energy[60]).MedAirRatio.has_value());
+                    }},
         HostileCase{"BrokenFileWithAccentedName", "RSC/Eau lourde ü.rsc",
                     [] { return CutInsideLine(FixtureText(Water), CompoundLine(2), 1); }, "RSC\\Eau lourde ü.rsc"},
         HostileCase{"SpacesAndAccentsInTheName", "RST/Fer α pur.rst", [] { return FixtureText(Element); }, "", "",
@@ -292,9 +323,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostileCase{"Missing", Air, {}, "cannot be opened"},
                       HostileCase{"Empty", Air, [] { return std::string(); }, "line 1: the file ends early"},
                       HostileCase{"BinaryGarbage", Air, [] { return BinaryGarbage(2048); }, "cannot be used"},
-                      HostileCase{"Zero", Air, airWithValue(5, "0"), "row 5"},
-                      HostileCase{"NegativeZero", Air, airWithValue(81, "-0"), "row 81"},
-                      HostileCase{"Negative", Air, airWithValue(30, "-4.5"), "row 30"},
+                      HostileCase{"Zero", Air, airWithValue(5, "0"), "line 9"},
+                      HostileCase{"NegativeZero", Air, airWithValue(81, "-0"), "line 85"},
+                      HostileCase{"Negative", Air, airWithValue(30, "-4.5"), "line 34"},
+                      HostileCase{"BeyondThePattern", Air, airWithValue(30, "2E+100"), "line 34: the restricted"},
                       HostileCase{"Nan", Air, airWithValue(12, "nan"), "line 16"},
                       HostileCase{"ElementLayout", Air, [] { return FixtureText(Element); }, "line 5"},
                       HostileCase{"StopsInsideARow", Air,

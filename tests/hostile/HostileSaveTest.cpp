@@ -2,7 +2,8 @@
 // real window: a read-only folder, a full disk, a write cut off partway and a
 // name the file system refuses. Each gives one warning, the window stays open
 // with its list, the file already there keeps its contents, and no partial or
-// temporary file is left behind.
+// temporary file is left behind. A file that is replaced keeps its permission
+// bits; a read-only file is not replaced.
 //
 // The read-only folder and the full disk are real file systems: small tmpfs
 // mounts in a mount namespace of this process's own, so no other process sees
@@ -34,6 +35,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace esp;
@@ -242,6 +244,56 @@ private slots:
         QCOMPARE(window->List1->count(), 100);
         QCOMPARE(entriesOf(folder), before);  // nothing partial, nothing temporary
         QCOMPARE(readFile(folder + QStringLiteral("/table.csv")), QByteArray("old"));
+    }
+
+    void replacedFileKeepsItsPermissions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("read-only") << 0444 << false;
+        QTest::newRow("private") << 0600 << true;
+        QTest::newRow("shared with the group") << 0664 << true;
+    }
+
+    void replacedFileKeepsItsPermissions()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, replaced);
+
+        MaterialRecords& records = SharedMaterialRecords();
+        QVERIFY(records.pickUnrestricted(ElementFolder, "Testium.stp").ok());
+        QVERIFY(records.loadUnrestricted(nullptr).ok());
+        const QString folder = scratch->filePath(QStringLiteral("save"));
+        const QString target = folder + QStringLiteral("/table.csv");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(target, "old"));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), static_cast<mode_t>(mode)), 0);
+
+        OpenForm5();
+        Form5* window = ExistingWindow<Form5>();
+        QVERIFY(window);
+        QVERIFY(window->Dir1->setPath(folder));
+        QTest::mouseClick(window->Command3, Qt::LeftButton);
+        QVERIFY(ClickFile(window->File1, QStringLiteral("table.csv")));  // picks "table" as the name
+        QCOMPARE(window->Text2->text(), QStringLiteral("table"));
+        messages.clear();
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+        QCOMPARE(messages.size(), 1);
+        if (replaced) {
+            QCOMPARE(messages[0].icon, MessageIcon::None);  // saved
+            QVERIFY(readFile(target).startsWith("MeV, Collision, Radiate\r\n"));
+        } else {
+            QCOMPARE(messages[0].icon, MessageIcon::Warning);
+            QVERIFY2(messages[0].text.contains(QStringLiteral("table.csv cannot be written: it is read-only")),
+                     qPrintable(messages[0].text));
+            QVERIFY(window->isVisible());
+            QCOMPARE(readFile(target), QByteArray("old"));
+        }
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(static_cast<int>(status.st_mode & 0777), mode);
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("table.csv")});
     }
 };
 

@@ -30,7 +30,7 @@ TEST(InvariantChecks, PatternShapeAndRounding)
     } cases[] = {
         {"1.000E-03", 0.001, NumberPattern::Sci3, true},
         {"2.540E+00", 2.5404, NumberPattern::Sci3, true},
-        {"1.798E+308", DBL_MAX, NumberPattern::Sci3, true},
+        {"1.798E+308", DBL_MAX, NumberPattern::Sci3, true},  // the formatter's shape, at any width
         {"0.000E+00", 0.0, NumberPattern::Sci3, true},
         {"1.001E-03", 0.001, NumberPattern::Sci3, false},       // not the nearest rounding
         {"1.000E-3", 0.001, NumberPattern::Sci3, false},        // one exponent digit
@@ -51,6 +51,23 @@ TEST(InvariantChecks, PatternShapeAndRounding)
     for (const auto& c : cases)
         EXPECT_EQ(WrittenInPattern(c.text, c.value, c.pattern), c.written) << c.text;
     EXPECT_FALSE(WrittenInPattern("1.000E+00", std::nan(""), NumberPattern::Sci3));
+
+    // What a window shows keeps the pattern's width as well.
+    const struct {
+        const char* text;
+        double value;
+        NumberPattern pattern;
+        bool kept;
+    } widths[] = {
+        {"9.999E+99", 9.999e99, NumberPattern::Sci3, true},  {"1.000E+100", 1e100, NumberPattern::Sci3, false},
+        {"1.0000E-100", 1e-100, NumberPattern::Sci4, false}, {"99.999", 99.999, NumberPattern::Fixed3, true},
+        {"100.000", 100, NumberPattern::Fixed3, false},      {"999.9", 999.9, NumberPattern::Fixed1, true},
+        {"1000.0", 1000, NumberPattern::Fixed1, false},      {"10.0000", 10, NumberPattern::Fixed4, false},
+    };
+    for (const auto& c : widths) {
+        EXPECT_TRUE(WrittenInPattern(c.text, c.value, c.pattern)) << c.text;
+        EXPECT_EQ(WrittenInPattern(c.text, c.value, c.pattern, PatternWidth::Kept), c.kept) << c.text;
+    }
 }
 
 TEST(InvariantChecks, MessagesMustNameTheFileOnOneLine)
@@ -104,9 +121,13 @@ TEST_F(LoadedTableChecks, UnrestrictedRulesCatchBrokenTables)
     ASSERT_EQ(CheckUnrestrictedTable(sound), "");
     const std::function<void(MaterialTable&)> breakages[] = {
         [](MaterialTable& t) { t.TotalStp[40] = INFINITY; }, [](MaterialTable& t) { t.Energy[41] = t.Energy[40]; },
-        [](MaterialTable& t) { t.CsdaRange[3] = 1; },        [](MaterialTable& t) { t.ListLines[9] = " 1.000E-03"; },
+        [](MaterialTable& t) { t.CsdaRange[3] = 1; }, [](MaterialTable& t) { t.ListLines[9] = " 1.000E-03"; },
         [](MaterialTable& t) { t.ListLines[9][2] = '7'; },  // a digit that is not the row's
-        [](MaterialTable& t) { t.Energy[97] = 500; },  // lookups above 500 MeV must be refused
+        [](MaterialTable& t) { t.Energy[97] = 500; },       // lookups above 500 MeV must be refused
+        // Values no window could show as a figure.
+        [](MaterialTable& t) { t.RadiationYield[50] = 1; }, [](MaterialTable& t) { t.CsdaRange[60] = -0.5; },
+        [](MaterialTable& t) { t.Density = 0; }, [](MaterialTable& t) { t.MeanExcitationEnergy = 1700; },
+        [](MaterialTable& t) { t.Density = 1e-7; },  // "0.000" in the chart caption
     };
     for (const auto& breakage : breakages) {
         MaterialTable broken = sound;
@@ -125,6 +146,9 @@ TEST_F(LoadedTableChecks, RestrictedRulesCatchABrokenRatio)
     ASSERT_EQ(CheckRestrictedTable(table), "");
     MaterialTable broken = table;
     broken.MedAirRatio[20] = INFINITY;
+    EXPECT_NE(CheckRestrictedTable(broken), "");
+    broken = table;
+    broken.MedAirRatio[20] = 12;  // "12.0000" does not keep the width of "0.0000"
     EXPECT_NE(CheckRestrictedTable(broken), "");
     broken = table;
     broken.MedAirRatioAvailable = false;  // an unavailable ratio must not keep stale values
