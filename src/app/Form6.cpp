@@ -3,7 +3,6 @@
 #include "Form3.h"
 #include "Navigation.h"
 
-#include "Form3.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
@@ -17,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
+#include <QSysInfo>
+#include <QtEndian>
 
 namespace esp {
 
@@ -27,25 +28,30 @@ namespace {
 constexpr int BackgroundWidthTwips = 1128 * 15;
 constexpr int BackgroundHeightTwips = 636 * 15;
 
-// The picture is an uncompressed binary PPM in the program's resources; its
-// pixels are shown where they lie, with no decoding and no copy. A file in
-// another layout is read by Qt's image reader instead.
+// The picture is an uncompressed 32-bit BMP in the program's resources, its
+// lines from the top, each pixel the bytes blue, green, red and one unused: on
+// a little-endian machine that is a QImage of Format_RGB32, which is shown
+// where it lies, with no decoding, no conversion and no copy. Elsewhere, or
+// for a file in another layout, Qt's image reader reads it.
 QImage MenuPicture()
 {
-    const QResource resource(QStringLiteral(":/assets/MenuBackground.ppm"));
-    const QByteArray header = QByteArrayLiteral("P6\n1128 636\n255\n");
+    const QResource resource(QStringLiteral(":/assets/MenuBackground.bmp"));
     constexpr int Width = 1128;
     constexpr int Height = 636;
-    constexpr qint64 LineBytes = 3 * Width;
+    constexpr qint64 PixelOffset = 56;
+    constexpr qint64 LineBytes = 4 * Width;
     const uchar* data = resource.data();
-    if (resource.compressionAlgorithm() == QResource::NoCompression && data
-        && resource.size() == header.size() + LineBytes * Height && QByteArrayView(data, header.size()) == header) {
-        const uchar* pixels = data + header.size();
-        const QImage shown(pixels, Width, Height, LineBytes, QImage::Format_RGB888);
-        // QImage reads lines on 4-byte boundaries only.
+    const auto field = [data](int offset) { return static_cast<qint32>(qFromLittleEndian<quint32>(data + offset)); };
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian && resource.compressionAlgorithm() == QResource::NoCompression
+        && data && resource.size() == PixelOffset + LineBytes * Height && data[0] == 'B' && data[1] == 'M'
+        && field(10) == PixelOffset && field(14) == 40 && field(18) == Width && field(22) == -Height
+        && qFromLittleEndian<quint16>(data + 28) == 32 && field(30) == 0) {
+        const uchar* pixels = data + PixelOffset;
+        const QImage shown(pixels, Width, Height, LineBytes, QImage::Format_RGB32);
+        // QImage reads 32-bit pixels on 4-byte boundaries only.
         return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? shown : shown.copy();
     }
-    return QImage::fromData(resource.uncompressedData(), "PPM");
+    return QImage::fromData(resource.uncompressedData(), "BMP");
 }
 
 QFont BannerFont()

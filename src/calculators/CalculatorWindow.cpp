@@ -8,6 +8,7 @@
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
+#include "toolkit/TableList.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -50,7 +51,7 @@ void CalculatorWindow::createSharedControls()
     connect(File2, &FileList::picked, this,
             [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
 
-    List1 = AddControl<QListWidget>(*this, "List1");
+    List1 = AddControl<TableList>(*this, "List1");
     // The lines share one layout, so one line's size serves them all: the list
     // then measures no text when it lays out, scrolls or moves its current row,
     // which the chart readout does on every pointer move.

@@ -1,7 +1,6 @@
 #include "ChartDescription.h"
 
 #include "ChartSurface.h"
-#include "core/ChartMapping.h"
 
 #include "core/ChartMapping.h"
 
@@ -28,6 +27,25 @@ void drawCurve(ChartSurface& surface, const CurveDescription& curve, const Mater
         return curve.yDecades ? CurveCoordinate(value, *curve.yDecades) : LinearCoordinate(value);
     };
     DrawCurve(surface, curve.firstRow, curve.lastRow, xOf, yOf, curve.colour, curve.startAtLeftEdge);
+}
+
+// The grid's description as a layer key: equal grids, equal keys.
+QByteArray gridKey(const GridDescription& grid)
+{
+    QByteArray key;
+    const auto append = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), static_cast<qsizetype>(sizeof value));
+    };
+    append(grid.plainLinesY.size());
+    for (float y : grid.plainLinesY)
+        append(y);
+    append(grid.lastDecadeY.value_or(-1));
+    append(grid.lastDecadeY.has_value());
+    append(grid.lastDecadeX);
+    append(grid.xEnd);
+    append(grid.yStart);
+    append(grid.yEnd);
+    return key;
 }
 
 struct TextDrawer {
@@ -64,9 +82,9 @@ void AppendPowerLabels(std::vector<ChartText>& texts, std::initializer_list<Labe
 
 void DrawChart(ChartSurface& surface, const ChartDescription& chart, const MaterialTable& table)
 {
-    surface.clear();
+    // The grid is the same on every redraw: drawn once, then copied back.
+    surface.clearToLayer(gridKey(chart.grid), [&] { drawGrid(surface, chart.grid); });
     const ChartSurface::Drawing drawing(surface);
-    drawGrid(surface, chart.grid);
     if (chart.textsBeforeCurves)
         drawTexts(surface, chart.texts);
     surface.setDrawWidth(CurveWidth);

@@ -12,6 +12,7 @@
 #include <qdrawutil.h>
 
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace esp {
@@ -173,6 +174,29 @@ void ChartSurface::clear()
     currentX_ = 0;
     currentY_ = 0;
     update();
+}
+
+void ChartSurface::clearToLayer(const QByteArray& key, const std::function<void()>& drawLayer)
+{
+    Q_ASSERT(!drawing_);
+    if (layer_ && layer_->key == key && layer_->image.size() == image_.size()
+        && layer_->image.format() == image_.format()) {
+        // Into the image's own pixels: no new image, no fresh memory to fault in.
+        std::memcpy(image_.bits(), layer_->image.constBits(), static_cast<std::size_t>(image_.sizeInBytes()));
+        strokes_ = layer_->strokes;
+        font_ = layer_->font;
+        drawWidth_ = layer_->drawWidth;
+        currentX_ = layer_->currentX;
+        currentY_ = layer_->currentY;
+        update();
+        return;
+    }
+    clear();
+    {
+        const Drawing drawing(*this);
+        drawLayer();
+    }
+    layer_ = Layer{key, image_.copy(), strokes_, font_, drawWidth_, currentX_, currentY_};
 }
 
 void ChartSurface::setFontSize(double points) { font_.setPointSizeF(points); }

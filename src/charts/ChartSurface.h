@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -57,6 +59,12 @@ public:
     // Drawing is open: then they share its painter and one repaint.
     enum class TextEnd { Continue, EndLine };
     void clear();
+    // Clears the surface and draws the strokes every redraw of a chart starts
+    // with (its grid), by `drawLayer` under one painter. The first time under a
+    // key they are drawn and kept: the image, the strokes and the current
+    // position, font and width as they stand after them. A later call with the
+    // same key copies those back instead of drawing again.
+    void clearToLayer(const QByteArray& key, const std::function<void()>& drawLayer);
     void setFontSize(double points);
     void setDrawWidth(int pixels);
     void moveTo(float x, float y);
@@ -139,6 +147,15 @@ private:
         QFont font;
     };
     using Stroke = std::variant<PointStroke, LineStroke, RectStroke, TextStroke>;
+    struct Layer {
+        QByteArray key;
+        QImage image;
+        std::vector<Stroke> strokes;
+        QFont font;
+        int drawWidth;
+        float currentX;
+        float currentY;
+    };
     struct TextPanel {
         QLabel* label;
         QRect box;
@@ -166,6 +183,7 @@ private:
     float currentY_ = 0;
     std::vector<std::unique_ptr<MarkerLine>> markers_;
     std::vector<Stroke> strokes_;
+    std::optional<Layer> layer_;
     std::vector<TextPanel> panels_;
     QString exportName_ = QStringLiteral("chart");
 };

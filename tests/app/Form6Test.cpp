@@ -146,7 +146,7 @@ private slots:
 
     void backgroundIsThePhotographAtItsOwnSizeFromTheTopLeft()
     {
-        const QImage photograph(QStringLiteral(":/assets/MenuBackground.ppm"));
+        const QImage photograph(QStringLiteral(":/assets/MenuBackground.bmp"));
         QCOMPARE(photograph.size(), QSize(1128, 636));
         if (TwipsToPixels(15) != 1)
             QSKIP("pixel comparison needs 96 dots per inch");

@@ -8,6 +8,7 @@
 #include "toolkit/Fonts.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -138,6 +139,67 @@ private slots:
         }
         QCOMPARE(together->image(), alone->image());
         QCOMPARE(together->currentY(), alone->currentY());
+    }
+
+    // A layer drawn once and copied back must leave the surface as drawing it
+    // again would: the same pixels, strokes (what an export paints again),
+    // position and width, and what is drawn over it the same too.
+    void aLayerCopiedBackIsTheLayerDrawnAgain()
+    {
+        int drawn = 0;
+        const auto grid = [&](ChartSurface& surface) {
+            return [&] {
+                ++drawn;
+                surface.setDrawWidth(1);
+                for (float v = 0.5f; v < 10; v += 1.5f)
+                    surface.drawLine(v, 0, v, 10, ChartColour::Grey);
+                surface.setFontSize(16);
+                surface.drawTextAt(1, 9, QStringLiteral("10"), ChartSurface::TextEnd::Continue);
+            };
+        };
+        const auto cross = [&](ChartSurface& surface) {
+            return [&] {
+                ++drawn;
+                surface.setDrawWidth(2);
+                surface.drawLine(0, 0, 10, 10, ChartColour::Red);
+            };
+        };
+        const auto curve = [](ChartSurface& surface, float height) {
+            surface.drawText(QStringLiteral("-3"), ChartSurface::TextEnd::EndLine);
+            surface.drawLineTo(9, height, ChartColour::Yellow);
+        };
+        const auto exported = [](const ChartSurface& surface) {
+            QImage picture(surface.image().size(), QImage::Format_RGB32);
+            picture.fill(ChartColour::Navy);
+            QPainter painter(&picture);
+            surface.paintChart(painter);
+            return picture;
+        };
+        const auto same = [&](const ChartSurface& copied, const ChartSurface& drawnAgain) {
+            return copied.image() == drawnAgain.image() && exported(copied) == exported(drawnAgain)
+                   && copied.currentX() == drawnAgain.currentX() && copied.currentY() == drawnAgain.currentY();
+        };
+
+        auto surface = squareSurface();
+        surface->clearToLayer("grid", grid(*surface));
+        curve(*surface, 2);
+        surface->clearToLayer("grid", grid(*surface));
+        QCOMPARE(drawn, 1);
+        curve(*surface, 7);
+        auto fresh = squareSurface();
+        fresh->clearToLayer("grid", grid(*fresh));
+        curve(*fresh, 7);
+        QVERIFY(same(*surface, *fresh));
+
+        // Another key draws its own layer, and the first is drawn anew after it.
+        surface->clearToLayer("cross", cross(*surface));
+        auto freshCross = squareSurface();
+        freshCross->clearToLayer("cross", cross(*freshCross));
+        QVERIFY(same(*surface, *freshCross));
+        surface->clearToLayer("grid", grid(*surface));
+        curve(*surface, 7);
+        QVERIFY(same(*surface, *fresh));
+        QCOMPARE(drawn, 5);
     }
 
     void clearingEmptiesTheImageButKeepsTheOverlays()
