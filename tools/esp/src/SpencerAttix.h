@@ -16,8 +16,8 @@
 #include "Catalogue.h"
 #include "CollisionStoppingPower.h"
 #include "DensityEffect.h"
+#include "FluenceFile.h"
 #include "Material.h"
-#include "Spectrum.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Spectrum.h"
+#include "FluenceFile.h"
 
 #include "CommandError.h"
 #include "NumberText.h"

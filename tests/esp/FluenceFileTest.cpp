@@ -1,6 +1,6 @@
 // Reading fluence spectra: the layouts accepted, and every rule broken
 // refused with the line that breaks it.
-#include "Spectrum.h"
+#include "FluenceFile.h"
 
 #include "CommandError.h"
 
