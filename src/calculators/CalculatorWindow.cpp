@@ -9,6 +9,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/TableList.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -67,13 +68,13 @@ void CalculatorWindow::createSharedControls()
     });
     AllowCopyingLines(*List1, [this] { return listColumns(); });
 
-    Text3 = AddControl<QLineEdit>(*this, "Text3");
+    Text3 = AddTextBox(*this, "Text3");
     Text3->installEventFilter(this);
-    Text1 = AddControl<QLineEdit>(*this, "Text1");
-    Text2 = AddControl<QLineEdit>(*this, "Text2");
-    Text4 = AddControl<QLineEdit>(*this, "Text4");
-    Text7 = AddControl<QLineEdit>(*this, "Text7");
-    Text8 = AddControl<QLineEdit>(*this, "Text8");
+    Text1 = AddTextBox(*this, "Text1");
+    Text2 = AddTextBox(*this, "Text2");
+    Text4 = AddTextBox(*this, "Text4");
+    Text7 = AddTextBox(*this, "Text7");
+    Text8 = AddTextBox(*this, "Text8");
     for (QLineEdit* box : {Text1, Text2, Text4, Text7, Text8})
         box->setReadOnly(true);
 

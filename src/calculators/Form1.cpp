@@ -14,6 +14,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -44,9 +45,9 @@ Form1::Form1() : CalculatorWindow({ElementFolder, CompoundFolder, QStringLiteral
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Mass Stopping Power, csda range, Radiation yield"));
     createSharedControls();
-    Text5 = AddControl<QLineEdit>(*this, "Text5");
-    Text6 = AddControl<QLineEdit>(*this, "Text6");
-    Text9 = AddControl<QLineEdit>(*this, "Text9");
+    Text5 = AddTextBox(*this, "Text5");
+    Text6 = AddTextBox(*this, "Text6");
+    Text9 = AddTextBox(*this, "Text9");
     for (QLineEdit* box : {Text5, Text6, Text9})
         box->setReadOnly(true);
     Command4 = AddButton(*this, "Command4", QStringLiteral("Glossary of terms"), font(), {});

@@ -13,6 +13,7 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 #include "toolkit/WindowRegistry.h"
@@ -40,9 +41,8 @@ std::string fieldText(const QLineEdit* field) { return field->text().toStdString
 EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::MSWindowsFixedSizeDialogHint),
-      Text1(AddControl<QLineEdit>(*this, "Text1")), Text2(AddControl<QLineEdit>(*this, "Text2")),
-      Text3(AddControl<QLineEdit>(*this, "Text3")), Text4(AddControl<QLineEdit>(*this, "Text4")),
-      Command1(AddButton(*this, "Command1", QStringLiteral("Save"), font(), {})),
+      Text1(AddTextBox(*this, "Text1")), Text2(AddTextBox(*this, "Text2")), Text3(AddTextBox(*this, "Text3")),
+      Text4(AddTextBox(*this, "Text4")), Command1(AddButton(*this, "Command1", QStringLiteral("Save"), font(), {})),
       Command2(AddButton(*this, "Command2", QStringLiteral("Cancel"), font(), {})),
       Command3(AddControl<QToolButton>(*this, "Command3")), List1(AddControl<QListWidget>(*this, "List1")),
       Drive1(AddControl<DriveList>(*this, "Drive1")), Dir1(AddControl<FolderList>(*this, "Dir1")),
