@@ -22,13 +22,19 @@ std::string refusal(const ValueRule& rule, double value)
     return {};
 }
 
+// Refuses the file when `rule` refuses `value`, naming the line it stood on.
+void refuseIfBroken(const DataFileReader& reader, const ValueRule& rule, double value)
+{
+    if (const std::string why = refusal(rule, value); !why.empty())
+        throw DataFileError(std::string(rule.name) + " " + why, reader.fieldLine());
+}
+
 }  // namespace
 
 double ReadValue(DataFileReader& reader, const ValueRule& rule)
 {
     const double value = reader.readNumber();
-    if (const std::string why = refusal(rule, value); !why.empty())
-        throw DataFileError(std::string(rule.name) + " " + why, reader.fieldLine());
+    refuseIfBroken(reader, rule, value);
     return value;
 }
 
@@ -36,10 +42,8 @@ double ReadEnergy(DataFileReader& reader)
 {
     constexpr ValueRule energyRule{"the energy", SmallestScientific, ScientificLimit, false, TooLargeToShow};
     const double value = reader.readNumber();
-    if (value > 0) {
-        if (const std::string why = refusal(energyRule, value); !why.empty())
-            throw DataFileError(std::string(energyRule.name) + " " + why, reader.fieldLine());
-    }
+    if (value > 0)
+        refuseIfBroken(reader, energyRule, value);
     return value;
 }
 
