@@ -8,7 +8,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++
-  qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
   desktop-file-utils xdotool locales poppler-utils
 )

@@ -8,6 +8,7 @@
 #include "StartOptions.h"
 
 #include "toolkit/AppTitle.h"
+#include "toolkit/FontConfiguration.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationVersion(ApplicationYear);
         return ApplyStartOptions(QCoreApplication::arguments()).value_or(0);
     }
+    LoadFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationName);
     QApplication::setApplicationVersion(ApplicationYear);
