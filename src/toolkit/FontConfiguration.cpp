@@ -6,12 +6,6 @@ namespace esp {
 
 namespace {
 
-// The 2.14 releases start by parsing the configuration, then parse the
-// templates for their descriptions alone, add default cache folders (with a
-// warning) where the configuration names none, and build the font set. Other
-// releases may start differently, so they keep their own start.
-bool startsAsFollowedHere(int version) { return version >= 21400 && version < 21500; }
-
 bool namesACacheFolder(FcConfig* config)
 {
     FcStrList* folders = FcConfigGetCacheDirs(config);
@@ -23,9 +17,19 @@ bool namesACacheFolder(FcConfig* config)
 
 }  // namespace
 
+// The 2.14 releases start by parsing the configuration, then parse the
+// templates for their descriptions alone, add default cache folders (with a
+// warning) where the configuration names none, and build the font set. Other
+// releases may start differently, so they keep their own start.
+bool FollowsFontconfigsOwnStart()
+{
+    const int version = FcGetVersion();
+    return version >= 21400 && version < 21500;
+}
+
 bool LoadFontConfiguration()
 {
-    if (!startsAsFollowedHere(FcGetVersion()))
+    if (!FollowsFontconfigsOwnStart())
         return false;
     FcConfig* config = FcConfigCreate();
     if (config == nullptr)

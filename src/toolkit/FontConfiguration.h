@@ -17,4 +17,8 @@ namespace esp {
 // whose platform theme may start fontconfig itself on some desktops.
 bool LoadFontConfiguration();
 
+// Whether the fontconfig release in use starts the way LoadFontConfiguration
+// follows.
+bool FollowsFontconfigsOwnStart();
+
 }  // namespace esp

@@ -77,8 +77,6 @@ QStringList fallbacks(FcConfig* config, const char* name)
     return files;
 }
 
-bool startsAsFollowed() { return FcGetVersion() >= 21400 && FcGetVersion() < 21500; }
-
 }  // namespace
 
 class FontConfigurationTest : public QObject {
@@ -87,7 +85,7 @@ class FontConfigurationTest : public QObject {
 private slots:
     void readsWhatFontconfigsOwnStartReads()
     {
-        if (!startsAsFollowed())
+        if (!FollowsFontconfigsOwnStart())
             QSKIP("this fontconfig release keeps its own start");
         QVERIFY(LoadFontConfiguration());
         FcConfig* loaded = FcConfigGetCurrent();
