@@ -5,7 +5,7 @@ namespace esp {
 
 // Makes the system's font configuration fontconfig's current one, read as
 // fontconfig reads it on its own first use but for that start's last pass. The
-// pass parses every template in the folder of optional configurations only so
+// pass parses the templates in the folder of optional configurations only so
 // that configuration tools can list their descriptions; neither Qt nor this
 // program asks for them, and the pass is about a fifth of the time the first
 // font takes. Qt's font database then finds the configuration in place.
