@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include "DesignControls.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPaintEngine>
@@ -179,8 +181,7 @@ std::size_t PanelsCopiedSoFar() { return panelsCopied; }
 
 QLineEdit* AddTextBox(QWidget& parent, const char* objectName)
 {
-    auto* box = new QLineEdit(&parent);
-    box->setObjectName(QLatin1String(objectName));
+    auto* box = AddControl<QLineEdit>(parent, objectName);
     box->setStyle(copiedPanelStyle());
     return box;
 }
