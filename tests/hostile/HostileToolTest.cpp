@@ -134,4 +134,19 @@ TEST_F(HostileTool, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce)
     EXPECT_NE(good.out.find("\nTestium,Testium,ICRU 37,1.00000E+01,1.00000E+00,"), std::string::npos) << good.out;
 }
 
+TEST_F(HostileTool, APipeAsACatalogueFileIsRefusedAtOnce)
+{
+    const fs::path catalogue = library_.path() / "catalogue";
+    fs::create_directories(catalogue);
+    ASSERT_EQ(::mkfifo((catalogue / "elements.csv").c_str(), 0600), 0);
+    const EspRun run = runEsp("material --catalogue '" + catalogue.string()
+                                  + "' --name Mine --formula H2O --density 1 '" + library_.path().string() + "'",
+                              library_.path());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot read catalogue file " + (catalogue / "elements.csv").string()
+                           + ": it is a pipe or a device, not a file"),
+              std::string::npos)
+        << run.err;
+}
+
 }  // namespace
