@@ -1,6 +1,7 @@
 #include "LibraryMedium.h"
 
 #include "EnergyLookup.h"
+#include "Limits.h"
 #include "MaterialQuery.h"
 
 #include <limits>
@@ -49,6 +50,13 @@ Result<LoadedMedium> loadMedium(const Library& library, const std::string& name)
 }
 
 }  // namespace
+
+double LibraryCutoffKeV(const Library& library)
+{
+    const Library opened = Library::Open(library.folder());
+    const double keV = opened.airOrigin() ? opened.airOrigin()->cutoffKeV : 0.0;
+    return keV > 0 ? keV : DefaultCutoffKeV;
+}
 
 Result<RatioMedia> LoadRatioMedia(const Library& library, const std::string& medium, const std::string& reference)
 {

@@ -19,6 +19,12 @@ namespace esp {
 // may lack it, and without it the restricted stopping power is unknown.
 Result<MediumStoppingPowers> MediumOf(const UnrestrictedTable& table, const std::string& name);
 
+// The cut-off in keV that the library's restricted files were computed for,
+// as its air reference RSC/Air.rsc names it; DefaultCutoffKeV when that file
+// cannot be read or names none. A ratio is formed at it unless the user asks
+// for another.
+double LibraryCutoffKeV(const Library& library);
+
 // The two materials of a ratio, from one library, and the data set their
 // files name ("ICRU 90"; empty when they name none).
 struct RatioMedia {

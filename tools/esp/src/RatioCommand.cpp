@@ -91,15 +91,6 @@ Source sourceOf(const tools::Arguments& arguments)
     return namedSource(*named);
 }
 
-// The cut-off in MeV that the library's restricted files were computed for,
-// as its air reference names it; the usual one when it names none.
-double libraryCutoff(const Library& library)
-{
-    const Library opened = Library::Open(library.folder());
-    const double keV = opened.airOrigin() ? opened.airOrigin()->cutoffKeV : 0.0;
-    return (keV > 0 ? keV : DefaultCutoffKeV) / 1000;
-}
-
 // What every answer starts with: the two materials, the data set, Delta.
 struct Provenance {
     std::string medium;
@@ -314,7 +305,7 @@ int RunRatio(const tools::Arguments& arguments, const Environment& environment)
     const Library library = LibraryOfDataSetFor(arguments, environment);
     const RatioMedia media = Required(LoadRatioMedia(library, mediumName, referenceName));
     const Provenance provenance{mediumName, referenceName, media.dataSet,
-                                cutoffGiven ? askedCutoff : libraryCutoff(library)};
+                                cutoffGiven ? askedCutoff : LibraryCutoffKeV(library) / 1000};
     if (source.kind == SourceKind::EnergyTable)
         return runEnergyTable(arguments, environment, format, media, provenance);
     return runOneSource(environment, format, printSpectrum, source, media, provenance);
