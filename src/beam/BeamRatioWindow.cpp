@@ -269,28 +269,33 @@ void BeamRatioWindow::chooseLibrary()
     recompute();
 }
 
+std::optional<double> BeamRatioWindow::typedInRange(QLineEdit& box, const TypedRange& range, double current)
+{
+    const std::optional<double> value = ReadNumber(typed(box));
+    if (value && *value >= range.low && *value <= range.high)
+        return value;
+    warn(range.what + " must be a number from " + FormatGeneral(range.low) + " to " + FormatGeneral(range.high) + " "
+         + range.unit + ".");
+    box.setText(fromUtf8(FormatGeneral(current)));
+    return std::nullopt;
+}
+
 void BeamRatioWindow::confirmCutoff()
 {
-    const std::optional<double> keV = ReadNumber(typed(*Text1));
-    if (!keV || !(*keV >= MinimumCutoffKeV && *keV <= MaximumCutoffKeV)) {
-        warn("The cut-off \u0394 must be a number from " + FormatGeneral(MinimumCutoffKeV) + " to "
-             + FormatGeneral(MaximumCutoffKeV) + " keV.");
-        Text1->setText(fromUtf8(CutoffText(cutoffKeV_)));
+    const std::optional<double> keV =
+        typedInRange(*Text1, {"The cut-off \u0394", MinimumCutoffKeV, MaximumCutoffKeV, "keV"}, cutoffKeV_);
+    if (!keV)
         return;
-    }
     cutoffKeV_ = *keV;
     recompute();
 }
 
 void BeamRatioWindow::confirmEnergy()
 {
-    const std::optional<double> energy = ReadNumber(typed(*Text2));
-    if (!energy || !(*energy >= MonoenergeticEnergyMin && *energy <= MonoenergeticEnergyMax)) {
-        warn("The electrons' energy E0 must be a number from " + FormatGeneral(MonoenergeticEnergyMin) + " to "
-             + FormatGeneral(MonoenergeticEnergyMax) + " MeV.");
-        Text2->setText(fromUtf8(FormatGeneral(electronEnergy_)));
+    const std::optional<double> energy = typedInRange(
+        *Text2, {"The electrons' energy E0", MonoenergeticEnergyMin, MonoenergeticEnergyMax, "MeV"}, electronEnergy_);
+    if (!energy)
         return;
-    }
     electronEnergy_ = *energy;
     if (Option2->isChecked())
         recompute();

@@ -92,6 +92,16 @@ private:
     void listMaterials(const std::string& medium, const std::string& reference);
     Library chosenLibrary() const;
 
+    // What a typed number must lie in: "The cut-off Δ", 1 to 1000 "keV".
+    struct TypedRange {
+        std::string what;
+        double low = 0, high = 0;
+        std::string unit;
+    };
+    // The number typed in `box` when it lies in `range`; else one message,
+    // the box shows `current` again and nothing is returned.
+    std::optional<double> typedInRange(QLineEdit& box, const TypedRange& range, double current);
+
     void chooseLibrary();
     void confirmCutoff();
     void confirmEnergy();
