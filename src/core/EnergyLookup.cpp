@@ -4,16 +4,38 @@
 #include "Interpolation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace esp {
 
 namespace {
 
+// Where a lookup takes the logarithms of a table's energies and values from:
+// std::log on the spot (Logs = nullptr), or the logarithms of the whole table
+// taken once (LogsOf). Both give the same bits.
+template <int Last>
+std::optional<double> interpolateColumn(const LogBracket& logs, const FixedArray<double, 0, Last>& column,
+                                        const FixedArray<double, 0, Last>* columnLogs, int i)
+{
+    if (!columnLogs)
+        return InterpolateLogLog(logs, column[i - 1], column[i]);
+    return InterpolateLogLog(logs, column[i - 1], column[i], (*columnLogs)[i - 1], (*columnLogs)[i]);
+}
+
+template <int Last>
+LogBracket bracketOf(const FixedArray<double, 0, Last>& energy, const FixedArray<double, 0, Last>* energyLogs, int i,
+                     double E, const double* lnE)
+{
+    if (!energyLogs)
+        return MakeLogBracket(energy[i - 1], energy[i], E);
+    return MakeLogBracket(energy[i - 1], energy[i], E, (*energyLogs)[i - 1], (*energyLogs)[i], *lnE);
+}
+
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const TableColumn& column, int i, double E,
-                                        const LogBracket& logs)
+std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const TableColumn& column,
+                                        const TableColumn* columnLogs, int i, double E, const LogBracket& logs)
 {
     if (i <= ShortRows)
         return std::nullopt;
@@ -22,12 +44,12 @@ std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const Ta
             return column[i];
         return std::nullopt;
     }
-    return InterpolateLogLog(logs, column[i - 1], column[i]);
+    return interpolateColumn(logs, column, columnLogs, i);
 }
 
-}  // namespace
-
-EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
+// The lookup, with the table's logarithms when given (`lnE` is then ln E).
+EnergyLookupResult lookupEnergy(const UnrestrictedTable& table, const UnrestrictedLogs* tableLogs, double E,
+                                const double* lnE)
 {
     EnergyLookupResult result;
     const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
@@ -36,13 +58,17 @@ EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
+    const auto logsOf = [tableLogs](const TableColumn UnrestrictedLogs::*column) {
+        return tableLogs ? &(tableLogs->*column) : nullptr;
+    };
     // The logarithms of the energies once for all the columns.
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RadiativeStp = InterpolateLogLog(logs, table.RadiativeStp[i - 1], table.RadiativeStp[i]);
-    result.TotalStp = InterpolateLogLog(logs, table.TotalStp[i - 1], table.TotalStp[i]);
-    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E, logs);
-    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E, logs);
+    const LogBracket logs = bracketOf(table.Energy, logsOf(&UnrestrictedLogs::Energy), i, E, lnE);
+    result.CollisionStp = interpolateColumn(logs, table.CollisionStp, logsOf(&UnrestrictedLogs::CollisionStp), i);
+    result.RadiativeStp = interpolateColumn(logs, table.RadiativeStp, logsOf(&UnrestrictedLogs::RadiativeStp), i);
+    result.TotalStp = interpolateColumn(logs, table.TotalStp, logsOf(&UnrestrictedLogs::TotalStp), i);
+    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, logsOf(&UnrestrictedLogs::CsdaRange), i, E, logs);
+    result.RadiationYield =
+        lookupRangeColumn(table, table.RadiationYield, logsOf(&UnrestrictedLogs::RadiationYield), i, E, logs);
     result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
     if (!result.HasRangeData) {
         result.CsdaRange.reset();
@@ -51,7 +77,8 @@ EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
     return result;
 }
 
-RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
+RestrictedLookupResult lookupRestrictedEnergy(const RestrictedTable& table, const RestrictedLogs* tableLogs, double E,
+                                              const double* lnE)
 {
     RestrictedLookupResult result;
     const std::optional<int> bracket =
@@ -61,9 +88,12 @@ RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, doub
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
+    const auto logsOf = [tableLogs](const RestrictedColumn RestrictedLogs::*column) {
+        return tableLogs ? &(tableLogs->*column) : nullptr;
+    };
+    const LogBracket logs = bracketOf(table.Energy, logsOf(&RestrictedLogs::Energy), i, E, lnE);
+    result.CollisionStp = interpolateColumn(logs, table.CollisionStp, logsOf(&RestrictedLogs::CollisionStp), i);
+    result.RestrictedStp = interpolateColumn(logs, table.RestrictedStp, logsOf(&RestrictedLogs::RestrictedStp), i);
     result.HasRatio = table.RatioAsked;
     if (result.HasRatio && table.MedAirRatio) {
         // Between two rows the ratio stays within theirs; below the first row
@@ -74,6 +104,50 @@ RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, doub
             result.MedAirRatio = ratio;
     }
     return result;
+}
+
+// The logarithm of every row of a column.
+template <int Last>
+FixedArray<double, 0, Last> logsOfColumn(const FixedArray<double, 0, Last>& column)
+{
+    FixedArray<double, 0, Last> logs{};
+    for (int row = 1; row <= Last; ++row)
+        logs[row] = column[row] > 0 ? std::log(column[row]) : std::nan("");
+    return logs;
+}
+
+}  // namespace
+
+EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
+{
+    return lookupEnergy(table, nullptr, E, nullptr);
+}
+
+EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E, double lnE)
+{
+    return lookupEnergy(table, &logs, E, &lnE);
+}
+
+RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
+{
+    return lookupRestrictedEnergy(table, nullptr, E, nullptr);
+}
+
+RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, const RestrictedLogs& logs, double E,
+                                              double lnE)
+{
+    return lookupRestrictedEnergy(table, &logs, E, &lnE);
+}
+
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
+{
+    return {logsOfColumn(table.Energy),   logsOfColumn(table.CollisionStp), logsOfColumn(table.RadiativeStp),
+            logsOfColumn(table.TotalStp), logsOfColumn(table.CsdaRange),    logsOfColumn(table.RadiationYield)};
+}
+
+RestrictedLogs LogsOf(const RestrictedTable& table)
+{
+    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp)};
 }
 
 RangeValues RowRangeValues(const UnrestrictedTable& table, int row)

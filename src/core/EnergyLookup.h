@@ -35,6 +35,25 @@ struct RestrictedLookupResult {
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E);
 
+// The natural logarithms of a table's energies and of the values its log-log
+// lookups interpolate, row by row (not a number where a value is not
+// positive: no lookup takes those). A lookup of many energies in one table
+// takes them once; the lookups below, given them and ln E, give the same
+// results to the last bit as the lookups above, with two logarithms fewer per
+// value.
+struct UnrestrictedLogs {
+    TableColumn Energy, CollisionStp, RadiativeStp, TotalStp, CsdaRange, RadiationYield;
+};
+struct RestrictedLogs {
+    RestrictedColumn Energy, CollisionStp, RestrictedStp;
+};
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table);
+RestrictedLogs LogsOf(const RestrictedTable& table);
+
+EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E, double lnE);
+RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, const RestrictedLogs& logs, double E,
+                                              double lnE);
+
 // The csda range and radiation yield of a row as the windows show it: both,
 // or, as a lookup has it, neither where the row lacks one of them (the short
 // rows, and a 0 in either column, which stands for "no data").

@@ -6,6 +6,9 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace esp {
 
@@ -57,14 +60,30 @@ Result<LoadedMaterial> LoadMaterial(const Library& library, const std::string& n
     return Loaded::success(std::move(material));
 }
 
-Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
+namespace {
+
+// The logarithms of a material's tables, taken once for a query of many
+// energies (EnergyLookup.h).
+struct MaterialLogs {
+    UnrestrictedLogs unrestricted;
+    std::optional<RestrictedLogs> restricted;
+};
+
+MaterialLogs logsOf(const LoadedMaterial& material)
 {
-    if (!(energy > 0))
-        return Result<QueryRow>::failure("is not positive", FailureKind::BadInput);
-    const EnergyLookupResult found = LookupEnergy(material.unrestricted, energy);
+    return {LogsOf(material.unrestricted),
+            material.restricted ? std::optional<RestrictedLogs>(LogsOf(*material.restricted)) : std::nullopt};
+}
+
+// The row at a positive `energy`, with the tables' logarithms when given;
+// empty outside the unrestricted table.
+std::optional<QueryRow> lookupRow(const LoadedMaterial& material, const MaterialLogs* logs, double energy)
+{
+    const double lnE = logs ? std::log(energy) : 0;
+    const EnergyLookupResult found = logs ? LookupEnergy(material.unrestricted, logs->unrestricted, energy, lnE)
+                                          : LookupEnergy(material.unrestricted, energy);
     if (!found.InRange)
-        return Result<QueryRow>::failure("lies outside the table's energies, " + energyLimits(material.unrestricted),
-                                         FailureKind::OutOfRange);
+        return std::nullopt;
     QueryRow row;
     row.energy = energy;
     row.collision = found.CollisionStp;
@@ -73,14 +92,79 @@ Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
     row.csdaRange = found.CsdaRange;
     row.radiationYield = found.RadiationYield;
     if (material.restricted) {
-        const RestrictedLookupResult restricted = LookupRestrictedEnergy(*material.restricted, energy);
+        const RestrictedLookupResult restricted =
+            logs ? LookupRestrictedEnergy(*material.restricted, *logs->restricted, energy, lnE)
+                 : LookupRestrictedEnergy(*material.restricted, energy);
         if (restricted.InRange) {
             row.restricted = restricted.RestrictedStp;
             row.ratioToAir = restricted.MedAirRatio;
         }
         row.cutoffKeV = material.restricted->Origin.cutoffKeV;
     }
-    return Result<QueryRow>::success(row);
+    return row;
+}
+
+// Why QueryEnergy refuses `energy`, which lookupRow answered with nothing or
+// which is not positive.
+Result<QueryRow> refusal(const LoadedMaterial& material, double energy)
+{
+    if (!(energy > 0))
+        return Result<QueryRow>::failure("is not positive", FailureKind::BadInput);
+    return Result<QueryRow>::failure("lies outside the table's energies, " + energyLimits(material.unrestricted),
+                                     FailureKind::OutOfRange);
+}
+
+constexpr double NoData = std::numeric_limits<double>::quiet_NaN();
+
+double valueOrNoData(const std::optional<double>& value) { return value.value_or(NoData); }
+
+void writeRow(const QueryColumns& columns, std::size_t k, const QueryRow& row)
+{
+    columns.collision[k] = valueOrNoData(row.collision);
+    columns.radiative[k] = valueOrNoData(row.radiative);
+    columns.total[k] = valueOrNoData(row.total);
+    columns.csdaRange[k] = valueOrNoData(row.csdaRange);
+    columns.radiationYield[k] = valueOrNoData(row.radiationYield);
+    if (!columns.restricted.empty()) {
+        columns.restricted[k] = valueOrNoData(row.restricted);
+        columns.ratioToAir[k] = valueOrNoData(row.ratioToAir);
+    }
+}
+
+}  // namespace
+
+Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
+{
+    if (energy > 0)
+        if (const std::optional<QueryRow> row = lookupRow(material, nullptr, energy))
+            return Result<QueryRow>::success(*row);
+    return refusal(material, energy);
+}
+
+std::optional<QueryRefusal> QueryEnergies(const LoadedMaterial& material, std::span<const double> energies,
+                                          const QueryColumns& columns, OutsideTable outside)
+{
+    // A column too short for the energies is the caller's mistake, never a
+    // write past its end.
+    const auto tooShort = [&](std::span<double> column) { return column.size() < energies.size(); };
+    if (tooShort(columns.collision) || tooShort(columns.radiative) || tooShort(columns.total)
+        || tooShort(columns.csdaRange) || tooShort(columns.radiationYield)
+        || (!columns.restricted.empty() && (tooShort(columns.restricted) || tooShort(columns.ratioToAir))))
+        throw std::invalid_argument("a query's column is shorter than its energies");
+    const MaterialLogs logs = logsOf(material);
+    for (std::size_t k = 0; k < energies.size(); ++k) {
+        const double energy = energies[k];
+        if (energy > 0)
+            if (const std::optional<QueryRow> row = lookupRow(material, &logs, energy)) {
+                writeRow(columns, k, *row);
+                continue;
+            }
+        const Result<QueryRow> refused = refusal(material, energy);
+        if (refused.kind() != FailureKind::OutOfRange || outside == OutsideTable::Refuse)
+            return QueryRefusal{k, refused.error(), refused.kind()};
+        writeRow(columns, k, QueryRow{});
+    }
+    return std::nullopt;
 }
 
 Result<double> EnergyOfRange(const LoadedMaterial& material, double range, double rangeFactor,

@@ -4,7 +4,10 @@
 #include "core/UnrestrictedTable.h"
 #include "support/FixtureLibrary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 using namespace esp;
 
@@ -183,4 +186,56 @@ TEST(RestrictedLookup, ARatioOutsideItsPatternIsNotGiven)
     ASSERT_TRUE(below.InRange);
     EXPECT_TRUE(below.HasRatio);
     EXPECT_FALSE(below.MedAirRatio.has_value());
+}
+
+// The search halves the rows; it must find the row the definition names, the
+// first not below E, everywhere in a full table: at, between, just beside
+// every row, and beyond both ends.
+TEST_F(EnergyLookupTest, BracketSearchFindsTheFirstRowNotBelowInAFullTable)
+{
+    const auto firstNotBelow = [&](double E) -> std::optional<int> {
+        for (int r = 1; r <= TableRows; ++r)
+            if (!(table.Energy[r] < E))
+                return r == 1 ? 2 : r;
+        return std::nullopt;
+    };
+    for (int r = 1; r <= TableRows; ++r) {
+        const double e = table.Energy[r];
+        for (double E : {e, std::nextafter(e, 0.0), std::nextafter(e, 2 * e),
+                         r > 1 ? (e + table.Energy[r - 1]) / 2 : 0.0, e * 1e-3, e * 1e3})
+            EXPECT_EQ(FindBracket(table.Energy, TableRows, E), firstNotBelow(E)) << E;
+    }
+}
+
+// The lookups given the table's logarithms do the same arithmetic on the same
+// numbers: every value is the same to the last bit, and so is every "no data".
+TEST_F(EnergyLookupTest, LookupsWithTheTablesLogarithmsGiveTheSameBits)
+{
+    const Result<RestrictedTable> restricted = LoadRestrictedTable(FileIn("RST", "Testium.rst"), std::nullopt, false);
+    ASSERT_TRUE(restricted.ok());
+    const UnrestrictedLogs logs = LogsOf(table);
+    const RestrictedLogs restrictedLogs = LogsOf(restricted.value());
+    const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a.has_value() == b.has_value()
+               && (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    };
+    for (int k = 0; k <= 4000; ++k) {
+        // From below 1 keV to above 1000 MeV, with every tabulated energy too.
+        const double E = k <= TableRows && k > 0 ? table.Energy[k] : std::pow(10.0, -3.2 + 6.4 * k / 4000);
+        const EnergyLookupResult plain = LookupEnergy(table, E);
+        const EnergyLookupResult given = LookupEnergy(table, logs, E, std::log(E));
+        ASSERT_EQ(plain.InRange, given.InRange) << E;
+        EXPECT_EQ(plain.Row, given.Row) << E;
+        EXPECT_TRUE(same(plain.CollisionStp, given.CollisionStp)) << E;
+        EXPECT_TRUE(same(plain.RadiativeStp, given.RadiativeStp)) << E;
+        EXPECT_TRUE(same(plain.TotalStp, given.TotalStp)) << E;
+        EXPECT_TRUE(same(plain.CsdaRange, given.CsdaRange)) << E;
+        EXPECT_TRUE(same(plain.RadiationYield, given.RadiationYield)) << E;
+        const RestrictedLookupResult restrictedPlain = LookupRestrictedEnergy(restricted.value(), E);
+        const RestrictedLookupResult restrictedGiven =
+            LookupRestrictedEnergy(restricted.value(), restrictedLogs, E, std::log(E));
+        ASSERT_EQ(restrictedPlain.InRange, restrictedGiven.InRange) << E;
+        EXPECT_TRUE(same(restrictedPlain.CollisionStp, restrictedGiven.CollisionStp)) << E;
+        EXPECT_TRUE(same(restrictedPlain.RestrictedStp, restrictedGiven.RestrictedStp)) << E;
+    }
 }
