@@ -51,36 +51,12 @@ LogBracket MakeLogBracket(double x0, double x1, double x)
     return MakeLogBracket(x0, x1, x, std::log(x0), std::log(x1), std::log(x));
 }
 
-LogBracket MakeLogBracket(double x0, double x1, double x, double lx0, double lx1, double lx)
-{
-    LogBracket bracket;
-    bracket.valid = x0 > 0 && x1 > 0 && x > 0 && x0 != x1;
-    if (bracket.valid) {
-        bracket.lx0 = lx0;
-        bracket.lx1 = lx1;
-        bracket.lx = lx;
-    }
-    return bracket;
-}
-
 std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1)
 {
     if (!(bracket.valid && y0 > 0 && y1 > 0))
         return std::nullopt;
-    return InterpolateLogLog(bracket, y0, y1, std::log(y0), std::log(y1));
-}
-
-std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1, double ly0, double ly1)
-{
-    if (!(bracket.valid && y0 > 0 && y1 > 0))
-        return std::nullopt;
-    const double d = (ly1 - ly0) * (bracket.lx1 - bracket.lx);
-    const double q = d / (bracket.lx1 - bracket.lx0);
-    const double value = std::exp(ly1 - q);
-    // Between two rows the value stays within theirs; far outside them, where
-    // the line is extrapolated, it may leave what the scientific patterns can
-    // show, or the range of doubles itself.
-    if (!std::isfinite(value) || !FitsScientificPatterns(value))
+    const double value = LogLogValue(bracket, y0, y1, std::log(y0), std::log(y1));
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }
@@ -108,10 +84,8 @@ std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, d
 
 std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1)
 {
-    if (!bracket.valid)
-        return std::nullopt;
-    const double value = y0 + (bracket.lx - bracket.lx0) * (y1 - y0) / (bracket.lx1 - bracket.lx0);
-    if (!std::isfinite(value))
+    const double value = SemiLogValue(bracket, y0, y1);
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }

@@ -60,6 +60,32 @@ Result<LoadedMaterial> LoadMaterial(const Library& library, const std::string& n
     return Loaded::success(std::move(material));
 }
 
+Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
+{
+    if (!(energy > 0))
+        return Result<QueryRow>::failure("is not positive", FailureKind::BadInput);
+    const EnergyLookupResult found = LookupEnergy(material.unrestricted, energy);
+    if (!found.InRange)
+        return Result<QueryRow>::failure("lies outside the table's energies, " + energyLimits(material.unrestricted),
+                                         FailureKind::OutOfRange);
+    QueryRow row;
+    row.energy = energy;
+    row.collision = found.CollisionStp;
+    row.radiative = found.RadiativeStp;
+    row.total = found.TotalStp;
+    row.csdaRange = found.CsdaRange;
+    row.radiationYield = found.RadiationYield;
+    if (material.restricted) {
+        const RestrictedLookupResult restricted = LookupRestrictedEnergy(*material.restricted, energy);
+        if (restricted.InRange) {
+            row.restricted = restricted.RestrictedStp;
+            row.ratioToAir = restricted.MedAirRatio;
+        }
+        row.cutoffKeV = material.restricted->Origin.cutoffKeV;
+    }
+    return Result<QueryRow>::success(row);
+}
+
 namespace {
 
 // The logarithms of a material's tables, taken once for a query of many
@@ -75,71 +101,40 @@ MaterialLogs logsOf(const LoadedMaterial& material)
             material.restricted ? std::optional<RestrictedLogs>(LogsOf(*material.restricted)) : std::nullopt};
 }
 
-// The row at a positive `energy`, with the tables' logarithms when given;
-// empty outside the unrestricted table.
-std::optional<QueryRow> lookupRow(const LoadedMaterial& material, const MaterialLogs* logs, double energy)
+// Row k of the columns: QueryEnergy's values at a positive energy inside the
+// table, as numbers (a lookup outside the restricted table gives NaN there);
+// false for an energy outside the table.
+bool writeRow(const LoadedMaterial& material, const MaterialLogs& logs, double energy, const QueryColumns& columns,
+              std::size_t k)
 {
-    const double lnE = logs ? std::log(energy) : 0;
-    const EnergyLookupResult found = logs ? LookupEnergy(material.unrestricted, logs->unrestricted, energy, lnE)
-                                          : LookupEnergy(material.unrestricted, energy);
+    const double lnE = std::log(energy);
+    const EnergyValues found = LookupEnergyValues(material.unrestricted, logs.unrestricted, energy, lnE);
     if (!found.InRange)
-        return std::nullopt;
-    QueryRow row;
-    row.energy = energy;
-    row.collision = found.CollisionStp;
-    row.radiative = found.RadiativeStp;
-    row.total = found.TotalStp;
-    row.csdaRange = found.CsdaRange;
-    row.radiationYield = found.RadiationYield;
-    if (material.restricted) {
-        const RestrictedLookupResult restricted =
-            logs ? LookupRestrictedEnergy(*material.restricted, *logs->restricted, energy, lnE)
-                 : LookupRestrictedEnergy(*material.restricted, energy);
-        if (restricted.InRange) {
-            row.restricted = restricted.RestrictedStp;
-            row.ratioToAir = restricted.MedAirRatio;
-        }
-        row.cutoffKeV = material.restricted->Origin.cutoffKeV;
-    }
-    return row;
-}
-
-// Why QueryEnergy refuses `energy`, which lookupRow answered with nothing or
-// which is not positive.
-Result<QueryRow> refusal(const LoadedMaterial& material, double energy)
-{
-    if (!(energy > 0))
-        return Result<QueryRow>::failure("is not positive", FailureKind::BadInput);
-    return Result<QueryRow>::failure("lies outside the table's energies, " + energyLimits(material.unrestricted),
-                                     FailureKind::OutOfRange);
-}
-
-constexpr double NoData = std::numeric_limits<double>::quiet_NaN();
-
-double valueOrNoData(const std::optional<double>& value) { return value.value_or(NoData); }
-
-void writeRow(const QueryColumns& columns, std::size_t k, const QueryRow& row)
-{
-    columns.collision[k] = valueOrNoData(row.collision);
-    columns.radiative[k] = valueOrNoData(row.radiative);
-    columns.total[k] = valueOrNoData(row.total);
-    columns.csdaRange[k] = valueOrNoData(row.csdaRange);
-    columns.radiationYield[k] = valueOrNoData(row.radiationYield);
+        return false;
+    columns.collision[k] = found.CollisionStp;
+    columns.radiative[k] = found.RadiativeStp;
+    columns.total[k] = found.TotalStp;
+    columns.csdaRange[k] = found.CsdaRange;
+    columns.radiationYield[k] = found.RadiationYield;
     if (!columns.restricted.empty()) {
-        columns.restricted[k] = valueOrNoData(row.restricted);
-        columns.ratioToAir[k] = valueOrNoData(row.ratioToAir);
+        const RestrictedValues restricted =
+            material.restricted ? LookupRestrictedValues(*material.restricted, *logs.restricted, energy, lnE)
+                                : RestrictedValues{};
+        columns.restricted[k] = restricted.RestrictedStp;
+        columns.ratioToAir[k] = restricted.MedAirRatio;
     }
+    return true;
+}
+
+void writeNoData(const QueryColumns& columns, std::size_t k)
+{
+    for (const std::span<double> column : {columns.collision, columns.radiative, columns.total, columns.csdaRange,
+                                           columns.radiationYield, columns.restricted, columns.ratioToAir})
+        if (!column.empty())
+            column[k] = NoLookupValue;
 }
 
 }  // namespace
-
-Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
-{
-    if (energy > 0)
-        if (const std::optional<QueryRow> row = lookupRow(material, nullptr, energy))
-            return Result<QueryRow>::success(*row);
-    return refusal(material, energy);
-}
 
 std::optional<QueryRefusal> QueryEnergies(const LoadedMaterial& material, std::span<const double> energies,
                                           const QueryColumns& columns, OutsideTable outside)
@@ -154,15 +149,13 @@ std::optional<QueryRefusal> QueryEnergies(const LoadedMaterial& material, std::s
     const MaterialLogs logs = logsOf(material);
     for (std::size_t k = 0; k < energies.size(); ++k) {
         const double energy = energies[k];
-        if (energy > 0)
-            if (const std::optional<QueryRow> row = lookupRow(material, &logs, energy)) {
-                writeRow(columns, k, *row);
-                continue;
-            }
-        const Result<QueryRow> refused = refusal(material, energy);
+        if (energy > 0 && writeRow(material, logs, energy, columns, k))
+            continue;
+        // QueryEnergy's refusal, with its message.
+        const Result<QueryRow> refused = QueryEnergy(material, energy);
         if (refused.kind() != FailureKind::OutOfRange || outside == OutsideTable::Refuse)
             return QueryRefusal{k, refused.error(), refused.kind()};
-        writeRow(columns, k, QueryRow{});
+        writeNoData(columns, k);
     }
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "core/EnergyLookup.h"
 
 #include "core/Interpolation.h"
+#include "core/Library.h"
+#include "core/RestrictedTable.h"
 #include "core/UnrestrictedTable.h"
 #include "support/FixtureLibrary.h"
 
@@ -207,35 +209,40 @@ TEST_F(EnergyLookupTest, BracketSearchFindsTheFirstRowNotBelowInAFullTable)
     }
 }
 
-// The lookups given the table's logarithms do the same arithmetic on the same
-// numbers: every value is the same to the last bit, and so is every "no data".
-TEST_F(EnergyLookupTest, LookupsWithTheTablesLogarithmsGiveTheSameBits)
+// The lookups as numbers, given the table's logarithms, do the same
+// arithmetic on the same numbers: every value is the same to the last bit,
+// and every "no data" is a NaN. The restricted table is loaded with the
+// fixture's air reference, so that the ratio to air is compared too.
+TEST_F(EnergyLookupTest, LookupsAsNumbersGiveTheSameBits)
 {
-    const Result<RestrictedTable> restricted = LoadRestrictedTable(FileIn("RST", "Testium.rst"), std::nullopt, false);
-    ASSERT_TRUE(restricted.ok());
+    const Result<AirReference> air = LoadAirReference(Library());
+    ASSERT_TRUE(air.ok()) << air.error();
+    const Result<RestrictedTable> restricted = LoadRestrictedTable(FileIn("RST", "Testium.rst"), air.value(), true);
+    ASSERT_TRUE(restricted.ok() && restricted.value().MedAirRatio.has_value());
     const UnrestrictedLogs logs = LogsOf(table);
     const RestrictedLogs restrictedLogs = LogsOf(restricted.value());
-    const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
-        return a.has_value() == b.has_value()
-               && (!a || std::bit_cast<std::uint64_t>(*a) == std::bit_cast<std::uint64_t>(*b));
+    const auto same = [](const std::optional<double>& value, double number) {
+        return value ? std::bit_cast<std::uint64_t>(*value) == std::bit_cast<std::uint64_t>(number)
+                     : std::isnan(number);
     };
     for (int k = 0; k <= 4000; ++k) {
         // From below 1 keV to above 1000 MeV, with every tabulated energy too.
         const double E = k <= TableRows && k > 0 ? table.Energy[k] : std::pow(10.0, -3.2 + 6.4 * k / 4000);
         const EnergyLookupResult plain = LookupEnergy(table, E);
-        const EnergyLookupResult given = LookupEnergy(table, logs, E, std::log(E));
-        ASSERT_EQ(plain.InRange, given.InRange) << E;
-        EXPECT_EQ(plain.Row, given.Row) << E;
-        EXPECT_TRUE(same(plain.CollisionStp, given.CollisionStp)) << E;
-        EXPECT_TRUE(same(plain.RadiativeStp, given.RadiativeStp)) << E;
-        EXPECT_TRUE(same(plain.TotalStp, given.TotalStp)) << E;
-        EXPECT_TRUE(same(plain.CsdaRange, given.CsdaRange)) << E;
-        EXPECT_TRUE(same(plain.RadiationYield, given.RadiationYield)) << E;
+        const EnergyValues numbers = LookupEnergyValues(table, logs, E, std::log(E));
+        ASSERT_EQ(plain.InRange, numbers.InRange) << E;
+        EXPECT_EQ(plain.Row, numbers.Row) << E;
+        EXPECT_TRUE(same(plain.CollisionStp, numbers.CollisionStp)) << E;
+        EXPECT_TRUE(same(plain.RadiativeStp, numbers.RadiativeStp)) << E;
+        EXPECT_TRUE(same(plain.TotalStp, numbers.TotalStp)) << E;
+        EXPECT_TRUE(same(plain.CsdaRange, numbers.CsdaRange)) << E;
+        EXPECT_TRUE(same(plain.RadiationYield, numbers.RadiationYield)) << E;
         const RestrictedLookupResult restrictedPlain = LookupRestrictedEnergy(restricted.value(), E);
-        const RestrictedLookupResult restrictedGiven =
-            LookupRestrictedEnergy(restricted.value(), restrictedLogs, E, std::log(E));
-        ASSERT_EQ(restrictedPlain.InRange, restrictedGiven.InRange) << E;
-        EXPECT_TRUE(same(restrictedPlain.CollisionStp, restrictedGiven.CollisionStp)) << E;
-        EXPECT_TRUE(same(restrictedPlain.RestrictedStp, restrictedGiven.RestrictedStp)) << E;
+        const RestrictedValues restrictedNumbers =
+            LookupRestrictedValues(restricted.value(), restrictedLogs, E, std::log(E));
+        ASSERT_EQ(restrictedPlain.InRange, restrictedNumbers.InRange) << E;
+        EXPECT_TRUE(same(restrictedPlain.CollisionStp, restrictedNumbers.CollisionStp)) << E;
+        EXPECT_TRUE(same(restrictedPlain.RestrictedStp, restrictedNumbers.RestrictedStp)) << E;
+        EXPECT_TRUE(same(restrictedPlain.MedAirRatio, restrictedNumbers.MedAirRatio)) << E;
     }
 }
