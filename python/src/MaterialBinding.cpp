@@ -76,10 +76,10 @@ py::dict table(const Material& material, const std::string& units, const std::st
     return columns;
 }
 
-py::object restrictedTable(const Material& material, const std::string& units)
+std::optional<py::dict> restrictedTable(const Material& material, const std::string& units)
 {
     if (!material.loaded.restricted)
-        return py::none();
+        return std::nullopt;
     const RestrictedTable& t = *material.loaded.restricted;
     const double s = StoppingFactor(stoppingUnitNamed(units), densityOf(material));
     py::dict columns;
@@ -204,14 +204,14 @@ std::string representation(const Material& material)
 
 // The units' arguments, documented once for every method that takes them.
 constexpr char UnitsText[] = R"doc(`units` is how stopping powers are given, as esp's --units: "mass"
-    (MeV cm2/g, the library's), "linear" (MeV/cm, times the density) or
-    "kev-per-um" (keV/um).)doc";
+(MeV cm2/g, the library's), "linear" (MeV/cm, times the density) or
+"kev-per-um" (keV/um).)doc";
 constexpr char RangeUnitText[] = R"doc(`range_unit` is how csda ranges are given, as esp's --range-unit: "g/cm2"
-    (the library's), "cm" or "mm" (divided by the density).)doc";
+(the library's), "cm" or "mm" (divided by the density).)doc";
 
 std::string withUnits(const std::string& text, bool range = true)
 {
-    return text + "\n\n    " + UnitsText + (range ? std::string("\n    ") + RangeUnitText : std::string());
+    return text + "\n\n" + UnitsText + (range ? std::string("\n") + RangeUnitText : std::string());
 }
 
 }  // namespace
@@ -226,10 +226,10 @@ void AddMaterial(py::module_& module)
     using namespace pybind11::literals;
     py::class_<Material>(module, "Material", R"doc(One material of a library, its tables read (Library.material(name)).
 
-    Its values at any energies come from the program's own lookups (log-log
-    interpolation between the tabulated rows), so every figure is the one
-    `esp query` prints and the calculator windows show. NaN stands where the
-    program shows "no data".)doc")
+Its values at any energies come from the program's own lookups (log-log
+interpolation between the tabulated rows), so every figure is the one
+`esp query` prints and the calculator windows show. NaN stands where the
+program shows "no data".)doc")
         .def_property_readonly(
             "name", [](const Material& m) { return m.loaded.name; }, "The material's name, as asked for.")
         .def_property_readonly("density", &densityOf, "The density in g/cm3.")
@@ -241,54 +241,54 @@ void AddMaterial(py::module_& module)
             "Z/A in mol/g, as the file names it; None when it names none.")
         .def_property_readonly("data_set", &dataSetOf,
                                R"doc(The data set the material's file names, "ICRU 37" or "ICRU 90"; None when
-    it names none.)doc")
+it names none.)doc")
         .def_property_readonly("cutoff_kev", &cutoffOf,
                                R"doc(The cut-off energy Delta (keV) of the material's restricted table; None when
-    the material has no restricted table.)doc")
+the material has no restricted table.)doc")
         .def_property_readonly(
             "warnings", [](const Material& m) { return m.loaded.warnings; },
             R"doc(What the program would warn about although the material loaded (why its
-    ratio to air is missing, say), one line each. The module never prints them.)doc")
+ratio to air is missing, say), one line each. The module never prints them.)doc")
         .def("table", &table, "units"_a = "mass", "range_unit"_a = "g/cm2",
              withUnits(R"doc(The unrestricted table as the file holds it, 97 rows from 1 keV to 1000 MeV.
 
-    Returns a dict of NumPy arrays: "energy" (MeV), "collision", "radiative"
-    and "total" (stopping powers), "csda_range" and "radiation_yield" (NaN in
-    the rows without them, as the program shows them).)doc")
+Returns a dict of NumPy arrays: "energy" (MeV), "collision", "radiative"
+and "total" (stopping powers), "csda_range" and "radiation_yield" (NaN in
+the rows without them, as the program shows them).)doc")
                  .c_str())
         .def("restricted_table", &restrictedTable, "units"_a = "mass",
              withUnits(R"doc(The restricted table as the file holds it, from 10 keV to 1000 MeV; None
-    when the material has none.
+when the material has none.
 
-    Returns a dict of NumPy arrays: "energy" (MeV), "collision" (unrestricted
-    collision stopping power), "restricted" (restricted collision stopping
-    power at cutoff_kev) and "ratio_to_air" (NaN when the ratio is not
-    formed; warnings says why).)doc",
+Returns a dict of NumPy arrays: "energy" (MeV), "collision" (unrestricted
+collision stopping power), "restricted" (restricted collision stopping
+power at cutoff_kev) and "ratio_to_air" (NaN when the ratio is not
+formed; warnings says why).)doc",
                        false)
                  .c_str())
         .def("query", &query, "energies"_a, py::kw_only(), "units"_a = "mass", "range_unit"_a = "g/cm2",
              "out_of_range"_a = "raise",
              withUnits(R"doc(The values at `energies` (MeV, any array-like), as `esp query` gives them.
 
-    Returns a dict of NumPy arrays of the shape of `energies`: "energy",
-    "collision", "radiative", "total", "csda_range", "radiation_yield" and,
-    when the material has a restricted table, "restricted" and
-    "ratio_to_air". NaN stands where the program shows "no data" (no csda
-    range in the lowest rows, no restricted value below 10 keV).
+Returns a dict of NumPy arrays of the shape of `energies`: "energy",
+"collision", "radiative", "total", "csda_range", "radiation_yield" and,
+when the material has a restricted table, "restricted" and
+"ratio_to_air". NaN stands where the program shows "no data" (no csda
+range in the lowest rows, no restricted value below 10 keV).
 
-    An energy outside the table (1 keV to 1000 MeV) raises OutOfRangeError
-    naming the first one, or gives NaN in every column with
-    out_of_range="nan"; an energy that is not positive raises ValueError.
-    The loop over the energies runs in C++ on every core.)doc")
+An energy outside the table (1 keV to 1000 MeV) raises OutOfRangeError
+naming the first one, or gives NaN in every column with
+out_of_range="nan"; an energy that is not positive raises ValueError.
+The loop over the energies runs in C++ on every core.)doc")
                  .c_str())
         .def("energy_from_range", &energyFromRange, "ranges"_a, py::kw_only(), "unit"_a = "g/cm2",
              "out_of_range"_a = "raise",
              R"doc(The energies (MeV) whose csda range is `ranges`, as `esp range` gives them.
 
-    `unit` is "g/cm2", "cm" or "mm". Returns a NumPy array of the shape of
-    `ranges`. A range outside the table's ranges raises OutOfRangeError
-    naming the first one, or gives NaN with out_of_range="nan"; a range that
-    is not positive raises ValueError.)doc")
+`unit` is "g/cm2", "cm" or "mm". Returns a NumPy array of the shape of
+`ranges`. A range outside the table's ranges raises OutOfRangeError
+naming the first one, or gives NaN with out_of_range="nan"; a range that
+is not positive raises ValueError.)doc")
         .def("__repr__", &representation);
 }
 

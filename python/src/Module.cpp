@@ -21,11 +21,11 @@ The program's material libraries (ICRU 37 and ICRU 90 data) read by the
 program's own core: every figure agrees with the calculator windows and with
 the command line `esp` to the digits they print.
 
-    >>> import esp
-    >>> water = esp.Library.bundled("icru37").material("Water")
-    >>> water.query([0.01, 1, 20])["total"]        # MeV cm2/g
-    >>> water.energy_from_range(2.0, unit="cm")    # MeV
-    >>> esp.stopping_power_ratio("Water", "Air", source="co60").ratio
+>>> import esp
+>>> water = esp.Library.bundled("icru37").material("Water")
+>>> water.query([0.01, 1, 20])["total"]        # MeV cm2/g
+>>> water.energy_from_range(2.0, unit="cm")    # MeV
+>>> esp.stopping_power_ratio("Water", "Air", source="co60").ratio
 
 Library    a material library folder, or one that comes with the program
 Material   one material: its tables, and its values at any energies

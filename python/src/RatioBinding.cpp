@@ -70,6 +70,15 @@ Result<ElectronSource> sourceFor(const SourceChoice& choice, const MediumStoppin
     return MonoenergeticSource(choice.energy);
 }
 
+// What `compute` returns, computed without the interpreter's lock: the
+// core's beam computations take milliseconds and touch no Python object.
+template <typename Compute>
+auto unlocked(const Compute& compute)
+{
+    const py::gil_scoped_release released;
+    return compute();
+}
+
 // A spectrum given as (energies, fluence): the rules of esp ratio's spectrum
 // file, energies ascending strictly from 0 to at most 1000 MeV, fluences not
 // negative, every number finite.
@@ -134,22 +143,13 @@ RatioResult stoppingPowerRatio(const std::string& mediumName, const std::string&
     RatioResult result{mediumName, referenceName, medium.dataSet, cutoffKeV, {}, std::nullopt, py::none()};
     if (!spectrum.is_none()) {
         const std::vector<FluencePoint> points = spectrumPoints(spectrum);
-        const Result<SpencerAttixResult> ratio = [&] {
-            const py::gil_scoped_release unlocked;
-            return SpencerAttixStoppingPowerRatio(points, medium.powers, reference.powers, options.cutoff);
-        }();
-        result.sides = Checked(ratio);
+        result.sides = Checked(unlocked(
+            [&] { return SpencerAttixStoppingPowerRatio(points, medium.powers, reference.powers, options.cutoff); }));
         return result;
     }
-    const SourceChoice choice = sourceNamed(source);
-    const Result<BeamRatio> beam = [&] {
-        const py::gil_scoped_release unlocked;
-        const Result<ElectronSource> electrons = sourceFor(choice, medium.powers);
-        if (!electrons.ok())
-            return PassFailure<BeamRatio>(electrons);
-        return ComputeBeamRatio(electrons.value(), medium.powers, reference.powers, options);
-    }();
-    const BeamRatio ratio = Checked(beam);
+    const ElectronSource electrons = Checked(sourceFor(sourceNamed(source), medium.powers));
+    const BeamRatio ratio =
+        Checked(unlocked([&] { return ComputeBeamRatio(electrons, medium.powers, reference.powers, options); }));
     result.sides = ratio.ratio;
     result.energyBalance = ratio.balance.relativeDifference();
     result.spectrum = spectrumColumns(ratio.spectrum);
@@ -161,15 +161,9 @@ py::dict slowingDownSpectrum(const std::string& mediumName, const py::object& so
 {
     const SpectrumOptions options = optionsFor(cutoffKeV);
     const Medium medium = mediumNamed(LibraryFor(library, dataSet), mediumName);
-    const SourceChoice choice = sourceNamed(source);
-    const Result<ElectronSpectrum> spectrum = [&] {
-        const py::gil_scoped_release unlocked;
-        const Result<ElectronSource> electrons = sourceFor(choice, medium.powers);
-        if (!electrons.ok())
-            return PassFailure<ElectronSpectrum>(electrons);
-        return ComputeSlowingDownSpectrum(electrons.value(), medium.powers, options);
-    }();
-    return spectrumColumns(Checked(spectrum));
+    const ElectronSource electrons = Checked(sourceFor(sourceNamed(source), medium.powers));
+    return spectrumColumns(
+        Checked(unlocked([&] { return ComputeSlowingDownSpectrum(electrons, medium.powers, options); })));
 }
 
 py::dict ratiosAgainstEnergy(const std::string& mediumName, const std::string& referenceName,
@@ -181,12 +175,11 @@ py::dict ratiosAgainstEnergy(const std::string& mediumName, const std::string& r
     const Medium medium = mediumNamed(chosen, mediumName);
     const Medium reference = mediumNamed(chosen, referenceName);
     const std::span<const double> given = ElementsOf(energies);
-    const Result<std::vector<RatioAtEnergy>> table = [&] {
-        const py::gil_scoped_release unlocked;
+    const std::vector<RatioAtEnergy> table = Checked(unlocked([&] {
         return RatiosAgainstEnergy({given.begin(), given.end()}, medium.powers, reference.powers, options);
-    }();
+    }));
     std::vector<double> energy, ratio, balance;
-    for (const RatioAtEnergy& row : Checked(table)) {
+    for (const RatioAtEnergy& row : table) {
         energy.push_back(row.energy);
         ratio.push_back(row.ratio.ratio);
         balance.push_back(row.balance.relativeDifference());
@@ -208,11 +201,11 @@ std::string representation(const RatioResult& result)
 
 // The arguments that choose the library and the cut-off, documented once.
 constexpr char LibraryArguments[] = R"doc(`cutoff_kev` is the cut-off energy Delta, 1 to 1000 keV. The materials
-    come from `library` (an esp.Library) when given, else from the bundled
-    library of `data_set`, "icru37" (the default) or "icru90"; giving both is
-    a ValueError.)doc";
+come from `library` (an esp.Library) when given, else from the bundled
+library of `data_set`, "icru37" (the default) or "icru90"; giving both is
+a ValueError.)doc";
 
-std::string withLibraryArguments(const std::string& text) { return text + "\n\n    " + LibraryArguments; }
+std::string withLibraryArguments(const std::string& text) { return text + "\n\n" + LibraryArguments; }
 
 }  // namespace
 
@@ -222,10 +215,10 @@ void AddBeamFunctions(py::module_& module)
     py::class_<RatioResult>(module, "RatioResult",
                             R"doc(A Spencer-Attix stopping-power ratio and the two integrals it is formed of.
 
-    ratio = (medium_integral + medium_track_ends) /
-            (reference_integral + reference_track_ends),
-    each side in the fluence's unit times MeV2 cm2/g, as esp ratio writes
-    them.)doc")
+ratio = (medium_integral + medium_track_ends) /
+        (reference_integral + reference_track_ends),
+each side in the fluence's unit times MeV2 cm2/g, as esp ratio writes
+them.)doc")
         .def_readonly("medium", &RatioResult::medium, "The medium's name.")
         .def_readonly("reference", &RatioResult::reference, "The reference's name.")
         .def_readonly("data_set", &RatioResult::dataSet,
@@ -247,12 +240,12 @@ void AddBeamFunctions(py::module_& module)
             "The reference's track-end term.")
         .def_readonly("energy_balance", &RatioResult::energyBalance,
                       R"doc(For a computed spectrum, the relative difference between the energy it
-    deposits and the energy its source sets in motion (less bremsstrahlung):
-    a check of the spectrum's numerics, held to 0.001. None for a given
-    spectrum.)doc")
+deposits and the energy its source sets in motion (less bremsstrahlung):
+a check of the spectrum's numerics, held to 0.001. None for a given
+spectrum.)doc")
         .def_readonly("spectrum", &RatioResult::spectrum,
                       R"doc(For a computed spectrum, its arrays as slowing_down_spectrum returns them;
-    None for a given spectrum.)doc")
+None for a given spectrum.)doc")
         .def("__repr__", &representation);
 
     module.def("stopping_power_ratio", &stoppingPowerRatio, "medium"_a, "reference"_a, py::kw_only(),
@@ -260,41 +253,41 @@ void AddBeamFunctions(py::module_& module)
                "data_set"_a = py::none(), "library"_a = py::none(),
                withLibraryArguments(R"doc(The Spencer-Attix stopping-power ratio of two library materials (RatioResult).
 
-    Over a spectrum given as spectrum=(energies in MeV, fluence per MeV in
-    any unit), as esp ratio --spectrum reads it, or over the slowing-down
-    spectrum computed in the medium for source="co60" (the Compton electrons
-    of a Co-60 beam) or source=("electrons", E0) (monoenergetic electrons of
-    E0 MeV, 0.01 to 50 MeV), knock-on electrons of every generation included.
+Over a spectrum given as spectrum=(energies in MeV, fluence per MeV in
+any unit), as esp ratio --spectrum reads it, or over the slowing-down
+spectrum computed in the medium for source="co60" (the Compton electrons
+of a Co-60 beam) or source=("electrons", E0) (monoenergetic electrons of
+E0 MeV, 0.01 to 50 MeV), knock-on electrons of every generation included.
 
-    >>> esp.stopping_power_ratio("Water", "Air", source="co60").ratio)doc")
+>>> esp.stopping_power_ratio("Water", "Air", source="co60").ratio)doc")
                    .c_str());
     module.def("slowing_down_spectrum", &slowingDownSpectrum, "medium"_a, "source"_a, py::kw_only(),
                "cutoff_kev"_a = DefaultCutoffKeV, "data_set"_a = py::none(), "library"_a = py::none(),
                withLibraryArguments(R"doc(The electron fluence spectrum a source sets up in a medium.
 
-    `source` is "co60" or ("electrons", E0). Returns a dict of NumPy arrays:
-    "energy" (MeV, from Delta up), "fluence" (per MeV, per photon/cm2 of each
-    Co-60 line or per electron per gram), and its parts "primaries" and
-    "knock_ons". Continuous slowing down by the total stopping power, knock-ons
-    by the Moller cross section; docs/BEAM_RATIOS.md states the method.)doc")
+`source` is "co60" or ("electrons", E0). Returns a dict of NumPy arrays:
+"energy" (MeV, from Delta up), "fluence" (per MeV, per photon/cm2 of each
+Co-60 line or per electron per gram), and its parts "primaries" and
+"knock_ons". Continuous slowing down by the total stopping power, knock-ons
+by the Moller cross section; docs/BEAM_RATIOS.md states the method.)doc")
                    .c_str());
     module.def("ratios_against_energy", &ratiosAgainstEnergy, "medium"_a, "reference"_a,
                "energies"_a = std::vector<double>(std::begin(ClassicSourceEnergies), std::end(ClassicSourceEnergies)),
                py::kw_only(), "cutoff_kev"_a = DefaultCutoffKeV, "data_set"_a = py::none(), "library"_a = py::none(),
                withLibraryArguments(R"doc(The ratio for monoenergetic electrons of each energy E0 (MeV): the classic
-    table of s against E0, by default at 1, 2, 3, 5, 7, 10, 15, 20, 30 and 50 MeV.
+table of s against E0, by default at 1, 2, 3, 5, 7, 10, 15, 20, 30 and 50 MeV.
 
-    Returns a dict of NumPy arrays: "energy", "ratio" and "energy_balance".)doc")
+Returns a dict of NumPy arrays: "energy", "ratio" and "energy_balance".)doc")
                    .c_str());
     module.def("burns_water_air_ratio",
                py::vectorize([](double r50Cm, double depthCm) { return Checked(BurnsWaterAirRatio(r50Cm, depthCm)); }),
                "r50_cm"_a, "depth_cm"_a,
                R"doc(The published fit of s_w,air for clinical electron beams against R50 and depth.
 
-    D. T. Burns, G. X. Ding and D. W. O. Rogers, Med. Phys. 23, 383 (1996):
-    fitted to Monte Carlo spectra of real beams (ICRU 37 data, Delta = 10
-    keV); not computed by this module's physics. R50 from 1 to 20 cm, depths
-    from 0.02 to 1.2 R50; outside them a ValueError. Takes numbers or arrays.)doc");
+D. T. Burns, G. X. Ding and D. W. O. Rogers, Med. Phys. 23, 383 (1996):
+fitted to Monte Carlo spectra of real beams (ICRU 37 data, Delta = 10
+keV); not computed by this module's physics. R50 from 1 to 20 cm, depths
+from 0.02 to 1.2 R50; outside them a ValueError. Takes numbers or arrays.)doc");
     module.def("burns_reference_depth", &BurnsReferenceDepth, "r50_cm"_a,
                "The fit's reference depth z_ref = 0.6 R50 - 0.1 cm, in cm.");
 }
