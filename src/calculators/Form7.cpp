@@ -20,6 +20,8 @@
 #include "toolkit/Twips.h"
 #include "toolkit/WindowRegistry.h"
 
+#include "beam/BeamRatioWindow.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,13 @@ Form7::Form7()
         if (table_)
             OpenForm11(RestrictedColumns(*table_));
     });
+    Command6 = AddButton(*this, "Command6", QStringLiteral("Beam ratios"), font(), {});
+    Command6->setToolTip(QStringLiteral("Spencer-Attix stopping-power ratios of Co-60 and electron beams"));
+    connect(Command6, &QPushButton::clicked, this, [this] {
+        // The listed material, its file's name without the extension; none before OK.
+        const std::string name = table_ ? std::filesystem::path(table_->File.name).stem().string() : std::string();
+        Window<BeamRatioWindow>().open(library(), name);
+    });
     layOut();
 
     // Creation.
@@ -91,6 +100,7 @@ void Form7::layOut()
         {Command1, {240, 10320, 855, 615}, heading},
         {Command2, {1800, 10080, 1575, 855}, DesignFont(TimesNewRoman, 20.25)},
         {Command5, {5400, 10440, 3135, 615}, heading},
+        {Command6, {3450, 10440, 690, 615}, caption},
     });
     WidenListToShowWholeLines(
         *List1,

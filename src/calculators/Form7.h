@@ -22,6 +22,8 @@ class Form7 : public CalculatorWindow {
 public:
     Form7();
 
+    QPushButton* Command6 = nullptr;  // opens the stopping-power ratio window of real beams
+
     // The main menu's reset before showing the window: the lists show
     // `library` from now on, and compounds' ratios are formed to `air`, the
     // library's air reference when it could be read.

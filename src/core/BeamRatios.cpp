@@ -1,5 +1,7 @@
 #include "BeamRatios.h"
 
+#include "NumberFormat.h"
+
 namespace esp {
 
 Result<BeamRatio> ComputeBeamRatio(const ElectronSource& source, const MediumStoppingPowers& medium,
@@ -45,6 +47,36 @@ Result<std::vector<RatioAtEnergy>> RatiosAgainstEnergy(const std::vector<double>
         table.push_back({energy, beam.value().ratio, beam.value().balance});
     }
     return Result<std::vector<RatioAtEnergy>>::success(std::move(table));
+}
+
+std::string RatioSource::description() const
+{
+    switch (kind) {
+    case Kind::Cobalt60: return "Co-60";
+    case Kind::Electrons: return "electrons of " + FormatGeneral(energy) + " MeV";
+    case Kind::Spectrum: break;
+    }
+    return "a spectrum of " + std::to_string(spectrum.size()) + (spectrum.size() == 1 ? " point" : " points");
+}
+
+Result<SourceRatio> RatioOverSource(const RatioSource& source, const MediumStoppingPowers& medium,
+                                    const MediumStoppingPowers& reference, const SpectrumOptions& options)
+{
+    if (source.kind == RatioSource::Kind::Spectrum) {
+        const Result<SpencerAttixResult> ratio =
+            SpencerAttixStoppingPowerRatio(source.spectrum, medium, reference, options.cutoff);
+        if (!ratio.ok())
+            return PassFailure<SourceRatio>(ratio);
+        return Result<SourceRatio>::success({ratio.value(), source.spectrum, std::nullopt, std::nullopt});
+    }
+    const Result<BeamRatio> beam = source.kind == RatioSource::Kind::Cobalt60
+                                       ? Cobalt60BeamRatio(medium, reference, options)
+                                       : MonoenergeticBeamRatio(source.energy, medium, reference, options);
+    if (!beam.ok())
+        return PassFailure<SourceRatio>(beam);
+    const BeamRatio& computed = beam.value();
+    return Result<SourceRatio>::success(
+        {computed.ratio, FluencePoints(computed.spectrum), computed.spectrum, computed.balance});
 }
 
 }  // namespace esp

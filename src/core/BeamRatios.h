@@ -2,7 +2,9 @@
 // Spencer-Attix stopping-power ratios for real beams, over the slowing-down
 // spectrum computed in the medium (SlowingDownSpectrum.h), knock-ons
 // included: a Co-60 beam, monoenergetic electrons, and the ratio against the
-// source energy for a list of energies. Each answer carries its spectrum's
+// source energy for a list of energies; and the one way the command line and
+// the ratio window form a ratio over what the user chose, a computed spectrum
+// or a spectrum of their own. Each computed answer carries its spectrum's
 // energy balance, for the caller to report; a balance that does not hold does
 // not refuse the answer.
 
@@ -13,6 +15,8 @@
 #include "SlowingDownSpectrum.h"
 #include "SpencerAttixRatio.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace esp {
@@ -51,5 +55,34 @@ Result<std::vector<RatioAtEnergy>> RatiosAgainstEnergy(const std::vector<double>
                                                        const MediumStoppingPowers& medium,
                                                        const MediumStoppingPowers& reference,
                                                        const SpectrumOptions& options);
+
+// What a ratio is formed over: the spectrum the core computes in the medium
+// for a Co-60 beam or for electrons of one energy, or a user's spectrum
+// (a file's), taken as given.
+struct RatioSource {
+    enum class Kind { Cobalt60, Electrons, Spectrum };
+    Kind kind = Kind::Cobalt60;
+    double energy = 0;                   // Electrons: E0 in MeV
+    std::vector<FluencePoint> spectrum;  // Spectrum: its points
+
+    static RatioSource Cobalt60() { return {}; }
+    static RatioSource Electrons(double energy) { return {Kind::Electrons, energy, {}}; }
+    static RatioSource Given(std::vector<FluencePoint> spectrum) { return {Kind::Spectrum, 0, std::move(spectrum)}; }
+
+    // "Co-60", "electrons of 10 MeV", "a spectrum of 42 points".
+    std::string description() const;
+};
+
+struct SourceRatio {
+    SpencerAttixResult ratio;
+    std::vector<FluencePoint> fluence;         // the spectrum the ratio was formed over
+    std::optional<ElectronSpectrum> spectrum;  // a computed one, with its primaries and knock-ons
+    std::optional<EnergyBalance> balance;      // of a computed one
+};
+
+// The ratio of `medium` to `reference` over `source`, for the cut-off and
+// slowing down of `options`; refused as the computation or the ratio is.
+Result<SourceRatio> RatioOverSource(const RatioSource& source, const MediumStoppingPowers& medium,
+                                    const MediumStoppingPowers& reference, const SpectrumOptions& options);
 
 }  // namespace esp

@@ -1,29 +1,15 @@
 #include "DataFileReader.h"
 
-#include <cerrno>
+#include "RegularFile.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace esp {
 
 namespace {
-
-// Closes a descriptor when the read ends, however it ends.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { ::close(fd_); }
-
-private:
-    int fd_;
-};
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEndChar(char c) { return c == '\n' || c == '\r'; }
@@ -33,43 +19,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 DataFileReader DataFileReader::open(const std::filesystem::path& path)
 {
-    // Opening does not wait: a pipe with no writer, or a device, would block
-    // open() itself. What was opened is then checked, not the name, which
-    // could lead elsewhere by the time it is opened.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw DataFileError("the file cannot be opened", 0);
-    const OpenFile file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw DataFileError("the file cannot be opened", 0);
-    if (S_ISDIR(status.st_mode))
-        throw DataFileError("it is a folder, not a file", 0);
-    if (!S_ISREG(status.st_mode))
-        throw DataFileError("it is a pipe or a device, not a file", 0);
-    if (static_cast<std::uintmax_t>(status.st_size) > MaxFileSize)
-        throw DataFileError("the file is too large to be a material file", 0);
-    // A file is read as any file is, waiting for the disk where it must.
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-
-    // The size may have changed since: read to the end, within the limit.
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw DataFileError("the file cannot be read", 0);
-        }
-        content.append(buffer, static_cast<std::size_t>(count));
-        if (content.size() > MaxFileSize)
-            throw DataFileError("the file is too large to be a material file", 0);
+    FileContents contents = ReadRegularFile(path, MaxFileSize);
+    if (!contents.refusal)
+        return DataFileReader(std::move(contents.text));
+    switch (*contents.refusal) {
+    case FileRefusal::CannotOpen: throw DataFileError("the file cannot be opened", 0);
+    case FileRefusal::Folder: throw DataFileError("it is a folder, not a file", 0);
+    case FileRefusal::NotAFile: throw DataFileError("it is a pipe or a device, not a file", 0);
+    case FileRefusal::TooLarge: throw DataFileError("the file is too large to be a material file", 0);
+    case FileRefusal::CannotRead: break;
     }
-    return DataFileReader(std::move(content));
+    throw DataFileError("the file cannot be read", 0);
 }
 
 bool DataFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }

@@ -1,5 +1,6 @@
 #include "SpencerAttixRatio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -60,17 +61,45 @@ private:
     std::string failure_;
 };
 
+// The exponent of the power of two that brings the largest fluence to between
+// 1 and 2; 0 for a spectrum without fluence.
+int ScaleExponent(const std::vector<FluencePoint>& spectrum)
+{
+    double largest = 0;
+    for (const FluencePoint& p : spectrum)
+        largest = std::max(largest, p.fluence);
+    return largest > 0 ? -std::ilogb(largest) : 0;
+}
+
+// The spectrum with every fluence times 2^exponent. A power of two scales a
+// number without rounding it, so the ratio's digits stay those of the
+// spectrum as given, whatever its unit: fluences near the largest double can
+// no longer overflow the sums, nor subnormal ones lose digits in them.
+std::vector<FluencePoint> Scaled(std::vector<FluencePoint> spectrum, int exponent)
+{
+    for (FluencePoint& p : spectrum)
+        p.fluence = std::ldexp(p.fluence, exponent);
+    return spectrum;
+}
+
+SpencerAttixSide Unscaled(SpencerAttixSide side, int exponent)
+{
+    return {std::ldexp(side.integral, -exponent), std::ldexp(side.trackEnds, -exponent)};
+}
+
 }  // namespace
 
-Result<SpencerAttixResult> SpencerAttixStoppingPowerRatio(const std::vector<FluencePoint>& spectrum,
+Result<SpencerAttixResult> SpencerAttixStoppingPowerRatio(const std::vector<FluencePoint>& given,
                                                           const MediumStoppingPowers& medium,
                                                           const MediumStoppingPowers& reference, double cutoff)
 {
-    if (spectrum.empty() || spectrum.back().energy < cutoff)
+    if (given.empty() || given.back().energy < cutoff)
         return Result<SpencerAttixResult>::failure(
             "the spectrum ends below the cut-off: its last energy is "
-            + (spectrum.empty() ? std::string("missing") : SixDigits(spectrum.back().energy) + " MeV")
-            + ", the cut-off " + SixDigits(cutoff) + " MeV");
+            + (given.empty() ? std::string("missing") : SixDigits(given.back().energy) + " MeV") + ", the cut-off "
+            + SixDigits(cutoff) + " MeV");
+    const int exponent = ScaleExponent(given);
+    const std::vector<FluencePoint> spectrum = Scaled(given, exponent);
     CheckedValues checked;
     SpencerAttixResult result;
     if (spectrum.size() == 1) {
@@ -106,6 +135,11 @@ Result<SpencerAttixResult> SpencerAttixStoppingPowerRatio(const std::vector<Flue
         return Result<SpencerAttixResult>::failure("the spectrum has no fluence at or above the cut-off of "
                                                    + SixDigits(cutoff) + " MeV");
     result.ratio = result.medium.total() / result.reference.total();
+    if (!std::isfinite(result.ratio))
+        return Result<SpencerAttixResult>::failure("the ratio over the spectrum cannot be formed: it is not a finite "
+                                                   "number");
+    result.medium = Unscaled(result.medium, exponent);
+    result.reference = Unscaled(result.reference, exponent);
     return Result<SpencerAttixResult>::success(result);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,6 +74,51 @@ TEST(SpencerAttixStoppingPowerRatio, RefusesWhatHasNoRatio)
         ASSERT_FALSE(result.ok()) << c.what;
         EXPECT_NE(result.error().find(c.message), std::string::npos) << c.what << ": " << result.error();
     }
+}
+
+TEST(SpencerAttixStoppingPowerRatio, TheUnitOfTheFluenceCancelsFromTheLargestDoublesToSubnormalOnes)
+{
+    // Stopping powers that change with energy, above 2 Delta as well, so that
+    // the ratio depends on every weight of the integral.
+    const MediumStoppingPowers rising(
+        "rising", [](double e) { return 2.0 + std::log(e / Cutoff); }, [](double) { return 0.0; }, 0.5);
+    const MediumStoppingPowers falling(
+        "falling", [](double e) { return 1.0 + 1.0 / (1.0 + e); }, [](double) { return 0.0; }, 0.45);
+    // Falling from 1 at 5 keV to 5e-7 at 10 MeV.
+    std::vector<FluencePoint> spectrum;
+    for (int i = 0; i <= 2000; ++i) {
+        const double e = 0.005 * std::pow(2000.0, i / 2000.0);
+        spectrum.push_back({e, 0.005 * 1.005 / (e * (1.0 + e))});
+    }
+    const SpencerAttixResult plain = SpencerAttixStoppingPowerRatio(spectrum, rising, falling, Cutoff).value();
+    const struct {
+        const char* what;
+        double scale;
+        double tolerance;  // relative, on the ratio
+    } cases[] = {
+        {"a power of two scales without rounding", std::ldexp(1.0, 600), 0},
+        {"large", 1e306, 1e-14},
+        {"near the largest double: Phi L would overflow", 1e308, 1e-14},
+        {"subnormal: the products would lose digits", 1e-314, 1e-8},
+    };
+    for (const auto& c : cases) {
+        std::vector<FluencePoint> scaled = spectrum;
+        for (FluencePoint& p : scaled)
+            p.fluence *= c.scale;
+        const Result<SpencerAttixResult> result = SpencerAttixStoppingPowerRatio(scaled, rising, falling, Cutoff);
+        ASSERT_TRUE(result.ok()) << c.what << ": " << result.error();
+        EXPECT_NEAR(result.value().ratio, plain.ratio, c.tolerance * plain.ratio) << c.what;
+        if (std::isfinite(result.value().medium.integral)) {
+            EXPECT_NEAR(result.value().medium.integral / c.scale, plain.medium.integral,
+                        std::max(c.tolerance, 1e-14) * plain.medium.integral)
+                << c.what;
+        }
+    }
+    // A side beyond the range of doubles is infinite; the ratio is still formed.
+    const std::vector<FluencePoint> flat = {{0.01, 1e308}, {10, 1e308}};
+    const SpencerAttixResult huge = SpencerAttixStoppingPowerRatio(flat, rising, falling, Cutoff).value();
+    EXPECT_TRUE(std::isinf(huge.medium.integral));
+    EXPECT_EQ(huge.ratio, SpencerAttixStoppingPowerRatio({{0.01, 1}, {10, 1}}, rising, falling, Cutoff).value().ratio);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // runs them: what they print, in which units and formats, and how they refuse
 // input and report files they cannot read.
 #include "CommandError.h"
-#include "Esp.h"
-#include "LibraryGenerator.h"
-#include "SpencerAttix.h"
+#include "EspRun.h"
 
 #include "core/EnergyLookup.h"
 #include "core/MaterialQuery.h"
@@ -16,72 +14,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
 
 using namespace esp;
 using namespace esp::cli;
 using namespace esp::tools;
+using namespace esp::cli::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-// A folder of its own for a test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("esp-command-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-    fs::path write(const std::string& name, const std::string& text) const
-    {
-        const fs::path file = path_ / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-private:
-    fs::path path_;
-};
-
-// Runs esp started in `folder`, the program standing in `programFolder`.
-Outcome Esp(const std::vector<std::string>& args, const std::string& input = {},
-            const fs::path& folder = ESP_LIBRARY_DIR, const fs::path& programFolder = "/nonexistent/bin")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const Environment environment{in, out, err, folder, programFolder, LIBGEN_CATALOGUE};
-    const int status = RunEsp(args, environment);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::vector<std::string>> Cells(const std::string& text, char separator = ',')
-{
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::size_t start = 0;
-        for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
-            cells.push_back(line.substr(start, end - start));
-        cells.push_back(line.substr(start));
-        rows.push_back(cells);
-    }
-    return rows;
-}
 
 std::string Cell(const std::optional<double>& value) { return value ? SixDigits(*value) : std::string(); }
 
@@ -255,81 +195,6 @@ TEST(Range, InvertsQueryAcrossTheTable)
     EXPECT_EQ(mm[1][1], g[1][1]);
 }
 
-TEST(Ratio, PrintsTheRatioAndEachSidesParts)
-{
-    ScratchFolder folder;
-    const fs::path spectrum = folder.write("spectrum.csv", "energy_MeV,fluence\n0.005,1\n0.02,3\n0.5,2\n2,0.5\n");
-    const Outcome run = Esp({"ratio", "--medium", "Water", "--reference", "Air", "--spectrum", spectrum.string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    const auto rows = Cells(run.out);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"medium", "reference", "data_set", "cutoff_keV", "ratio", "medium_integral",
-                                        "medium_track_ends", "reference_integral", "reference_track_ends"}));
-    EXPECT_EQ(std::vector<std::string>(rows[1].begin(), rows[1].begin() + 4),
-              (std::vector<std::string>{"Water", "Air", "ICRU 37", "1.00000E+01"}));
-    std::vector<double> v;
-    for (std::size_t i = 4; i < rows[1].size(); ++i)
-        v.push_back(std::stod(rows[1][i]));
-    EXPECT_NEAR(v[0], (v[1] + v[2]) / (v[3] + v[4]), 1e-5 * v[0]);
-    EXPECT_GT(v[2], 0);  // the spectrum reaches below the cut-off
-
-    // A spectrum at one energy, read from standard input: L_med/L_ref there,
-    // with the data set's materials (ICRU 90 water has I = 78 eV).
-    const esp::libgen::Catalogue catalogue =
-        esp::libgen::Catalogue::Load(LIBGEN_CATALOGUE, esp::libgen::CatalogueParts::CollisionOnly);
-    for (const auto& [set, option] : {std::pair{esp::DataSet::Icru37, "icru37"}, {esp::DataSet::Icru90, "icru90"}}) {
-        const auto materials = esp::libgen::LibraryMaterials(catalogue, set);
-        const auto find = [&](const char* name) {
-            return CollisionPhysics(catalogue,
-                                    *std::find_if(materials.begin(), materials.end(),
-                                                  [&](const esp::libgen::Material& m) { return m.name == name; }));
-        };
-        const double expected = find("Water").restricted(1.0, 0.005) / find("Graphite").restricted(1.0, 0.005);
-        const Outcome one = Esp({"ratio", "--medium", "Water", "--reference", "Graphite", "--cutoff", "5", "--data-set",
-                                 option, "--format", "json", "--spectrum", "-"},
-                                "1,1\n");
-        ASSERT_EQ(one.status, 0) << one.err;
-        EXPECT_NE(one.out.find("\"ratio\": " + SixDigits(expected) + ","), std::string::npos) << one.out;
-        EXPECT_NE(one.out.find("\"cutoff_keV\": 5.00000E+00"), std::string::npos) << one.out;
-    }
-}
-
-// The ratio's output, byte for byte in each format: scripts parse it, so its
-// layout must not drift when the code that writes it changes.
-TEST(Ratio, OutputIsTheSameByteForByteInEachFormat)
-{
-    const std::string spectrum =
-        "energy_MeV,fluence_per_MeV\n0.001,0\n0.005,2.1\n0.01,3.4\n0.1,1.2\n1.0,0.6\n6.0,0.3\n";
-    const std::string values = "5.00000E+00,1.00459E+00,8.33233E+00,3.48284E-01,8.28448E+00,3.56471E-01";
-    std::string tabbed = values;
-    std::replace(tabbed.begin(), tabbed.end(), ',', '\t');
-    const struct {
-        const char* format;
-        std::string out;
-    } cases[] = {
-        {"csv", "medium,reference,data_set,cutoff_keV,ratio,medium_integral,medium_track_ends,reference_integral,"
-                "reference_track_ends\nBone cortical (ICRP),Graphite,ICRU 90,"
-                    + values + "\n"},
-        {"tsv",
-         "medium\treference\tdata_set\tcutoff_keV\tratio\tmedium_integral\tmedium_track_ends\treference_integral\t"
-         "reference_track_ends\nBone cortical (ICRP)\tGraphite\tICRU 90\t"
-             + tabbed + "\n"},
-        {"json", "{\"medium\": \"Bone cortical (ICRP)\", \"reference\": \"Graphite\", \"data_set\": \"ICRU 90\", "
-                 "\"cutoff_keV\": 5.00000E+00, \"ratio\": 1.00459E+00, \"medium_integral\": 8.33233E+00, "
-                 "\"medium_track_ends\": 3.48284E-01, \"reference_integral\": 8.28448E+00, \"reference_track_ends\": "
-                 "3.56471E-01}\n"},
-    };
-    for (const auto& c : cases) {
-        const Outcome run = Esp({"ratio", "--medium", "Bone cortical (ICRP)", "--reference", "Graphite", "--data-set",
-                                 "icru90", "--cutoff", "5", "--format", c.format, "--spectrum", "-"},
-                                spectrum);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, c.out) << c.format;
-    }
-}
-
 TEST(BadInput, OneLineOnTheErrorStreamExitStatusTwoAndNothingPrinted)
 {
     ScratchFolder folder;
@@ -430,8 +295,6 @@ TEST(BadInput, FilesThatCannotBeReadAreExitStatusOne)
         {{"query", "--library", folder.path().string(), "--material", "Broken", "1"}, "STC\\Broken.stc"},
         {{"ratio", "--medium", "Water", "--reference", "Air", "--spectrum", (folder.path() / "none.csv").string()},
          "the spectrum file"},
-        {{"ratio", "--medium", "Water", "--reference", "Air", "--catalogue", folder.path().string(), "--spectrum", "-"},
-         "the catalogue in"},
     };
     for (const auto& c : cases) {
         const Outcome run = Esp(c.args, "1,1\n");

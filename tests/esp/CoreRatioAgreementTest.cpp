@@ -1,13 +1,21 @@
-// The core's Spencer-Attix ratio (core/SpencerAttixRatio.h) against the one
-// esp ratio computes today, fed the same stopping powers: the generator's
-// physics for every material of the catalogue. The core's L_Delta, derived
-// from S_col by the Moller cross section, is the generator's restricted
-// formula (ICRU 37 eq. 2.4) to rounding, and the two integrals agree.
+// esp ratio forms its ratios over the library's tables: S_col interpolated
+// log-log between the rows of the unrestricted file and L_Delta derived from
+// it by the Moller cross section. Before, it evaluated the generator's
+// physics at every energy, for the generator's catalogue only. Here both are
+// fed to the same Spencer-Attix rule: the derived L_Delta is the generator's
+// restricted formula (ICRU 37 eq. 2.4) to rounding, and the ratios over the
+// library's tables differ from the generator's by what the log-log
+// interpolation between the rows and the six digits of the files leave: a
+// few parts in a million over spectra of a few points, up to 2.5e-5 over the
+// computed spectra, which weigh the energies near Delta, and up to 9e-5 for
+// lead, whose S_col bends most there.
+#include "CollisionStoppingPower.h"
+#include "DensityEffect.h"
 #include "LibraryGenerator.h"
-#include "SpencerAttix.h"
+#include "Material.h"
 
 #include "core/BeamRatios.h"
-#include "core/MediumStoppingPowers.h"
+#include "core/LibraryMedium.h"
 #include "core/SpencerAttixRatio.h"
 
 #include <gtest/gtest.h>
@@ -25,79 +33,95 @@ const libgen::Catalogue& TheCatalogue()
     return loaded;
 }
 
-// One material of the catalogue in both forms: the command's physics, and a
-// core medium whose S_col is that physics (no radiative part: the ratio does
-// not use it).
-struct BothForms {
-    cli::CollisionPhysics physics;
-    MediumStoppingPowers medium;
+// The generator's collision physics of one catalogue material, at any energy.
+class GeneratorPhysics {
+public:
+    explicit GeneratorPhysics(const libgen::Material& material)
+        : parameters_{libgen::ZOverA(TheCatalogue(), material), material.meanExcitationEnergyEv},
+          densityEffect_(TheCatalogue(), material)
+    {}
+
+    double collision(double e) const { return libgen::CollisionStoppingPower(e, parameters_, densityEffect_(e)); }
+    double restricted(double e, double cutoff) const
+    {
+        return libgen::RestrictedCollisionStoppingPower(e, cutoff, parameters_, densityEffect_(e));
+    }
+    // A medium whose S_col is this physics (no radiative part: the ratio over
+    // a given spectrum does not use it).
+    MediumStoppingPowers medium(const std::string& name) const
+    {
+        return MediumStoppingPowers(
+            name, [physics = *this](double e) { return physics.collision(e); }, [](double) { return 0.0; },
+            parameters_.zOverA);
+    }
+
+private:
+    libgen::CollisionParameters parameters_;
+    libgen::DensityEffect densityEffect_;
 };
 
-BothForms FormsOf(const libgen::Material& material)
-{
-    cli::CollisionPhysics physics(TheCatalogue(), material);
-    MediumStoppingPowers medium(
-        material.name, [physics](double e) { return physics.collision(e); }, [](double) { return 0.0; },
-        libgen::ZOverA(TheCatalogue(), material));
-    return {physics, medium};
-}
-
-BothForms FormsOf(const std::string& name, DataSet set = DataSet::Icru37)
+GeneratorPhysics PhysicsOf(const std::string& name, DataSet set)
 {
     for (const libgen::Material& m : libgen::LibraryMaterials(TheCatalogue(), set))
         if (m.name == name)
-            return FormsOf(m);
+            return GeneratorPhysics(m);
     throw std::invalid_argument("no material " + name);
 }
 
 TEST(CoreRatioAgreement, RestrictedFromCollisionIsTheGeneratorsFormulaForEveryMaterial)
 {
-    int compared = 0;
     for (const libgen::Material& material : libgen::LibraryMaterials(TheCatalogue())) {
-        const BothForms forms = FormsOf(material);
+        const GeneratorPhysics physics(material);
+        const MediumStoppingPowers medium = physics.medium(material.name);
         for (const double cutoff : {0.001, 0.01, 0.1}) {
             for (double e = 0.01; e <= 1000.0; e *= 1.6) {
-                const double generator = forms.physics.restricted(e, cutoff);
-                ASSERT_NEAR(forms.medium.restricted(e, cutoff), generator, 1e-12 * generator)
+                const double generator = physics.restricted(e, cutoff);
+                ASSERT_NEAR(medium.restricted(e, cutoff), generator, 1e-12 * generator)
                     << material.name << " at " << e << " MeV, Delta " << cutoff;
-                ++compared;
             }
         }
     }
-    EXPECT_GT(compared, 443 * 3 * 20);
 }
 
-TEST(CoreRatioAgreement, TheCoreRatioIsTheCommandsForFileSpectraAndAComputedOne)
+TEST(CoreRatioAgreement, TheLibrarysTablesGiveTheGeneratorsRatiosToWithinOnePartInTenThousand)
 {
-    constexpr double Cutoff = 0.01;
-    const BothForms water = FormsOf("Water"), air = FormsOf("Air"), graphite = FormsOf("Graphite"),
-                    water90 = FormsOf("Water", DataSet::Icru90);
-    // A computed Co-60 spectrum in water, beside spectra as files hold them.
-    const ElectronSpectrum cobalt =
-        ComputeSlowingDownSpectrum(Cobalt60Source(water.medium.zOverA()), water.medium, {}).value();
-    std::vector<std::vector<FluencePoint>> spectra{
-        {{0.001, 0}, {0.005, 2.1}, {0.01, 3.4}, {0.1, 1.2}, {1.0, 0.6}, {6.0, 0.3}},  // the README's example
-        {{0.008, 4}, {0.018, 2}, {0.5, 1}},                                           // Phi(Delta) interpolated
-        {{0.05, 1}, {0.2, 2}, {3, 0.5}},                                              // starts above Delta
-        {{2.5, 1}},                                                                   // one point
-        FluencePoints(cobalt)};
-    for (const auto& [medium, reference] :
-         {std::pair{&water, &air}, std::pair{&graphite, &air}, std::pair{&water90, &air}, std::pair{&air, &graphite}}) {
-        for (const std::vector<FluencePoint>& spectrum : spectra) {
-            std::vector<cli::SpectrumPoint> file;
-            for (const FluencePoint& p : spectrum)
-                file.push_back({p.energy, p.fluence});
-            const cli::SpencerAttixRatio command =
-                cli::ComputeSpencerAttixRatio(file, Cutoff, medium->physics, reference->physics);
-            const Result<SpencerAttixResult> core =
-                SpencerAttixStoppingPowerRatio(spectrum, medium->medium, reference->medium, Cutoff);
-            ASSERT_TRUE(core.ok()) << core.error();
-            const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::abs(b); };
-            EXPECT_TRUE(same(core.value().ratio, command.ratio)) << core.value().ratio << " " << command.ratio;
-            EXPECT_TRUE(same(core.value().medium.integral, command.medium.integral));
-            EXPECT_TRUE(same(core.value().reference.integral, command.reference.integral));
-            EXPECT_EQ(core.value().medium.trackEnds, command.medium.trackEnds);
-            EXPECT_EQ(core.value().reference.trackEnds, command.reference.trackEnds);
+    struct Pair {
+        const char* medium;
+        const char* reference;
+        DataSet set;
+        const char* library;
+        double tolerance;  // relative
+    };
+    const Pair pairs[] = {
+        {"Water", "Air", DataSet::Icru37, ESP_LIBRARY_DIR, 3e-5},
+        {"Graphite", "Air", DataSet::Icru37, ESP_LIBRARY_DIR, 3e-5},
+        {"Lithium fluoride", "Air", DataSet::Icru37, ESP_LIBRARY_DIR, 3e-5},
+        {"Lead", "Water", DataSet::Icru37, ESP_LIBRARY_DIR, 1e-4},
+        {"Water", "Air", DataSet::Icru90, ESP_LIBRARY_ICRU90_DIR, 3e-5},
+        {"Bone cortical (ICRP)", "Graphite", DataSet::Icru90, ESP_LIBRARY_ICRU90_DIR, 3e-5},
+    };
+    for (const Pair& pair : pairs) {
+        const RatioMedia library = LoadRatioMedia(Library(pair.library), pair.medium, pair.reference).value();
+        const MediumStoppingPowers medium = PhysicsOf(pair.medium, pair.set).medium(pair.medium);
+        const MediumStoppingPowers reference = PhysicsOf(pair.reference, pair.set).medium(pair.reference);
+        // Spectra as files hold them, and computed ones.
+        const std::vector<std::vector<FluencePoint>> spectra{
+            {{0.001, 0}, {0.005, 2.1}, {0.01, 3.4}, {0.1, 1.2}, {1.0, 0.6}, {6.0, 0.3}},
+            {{0.008, 4}, {0.018, 2}, {0.5, 1}},
+            {{0.05, 1}, {0.2, 2}, {3, 0.5}},
+            {{2.5, 1}},
+            FluencePoints(
+                ComputeSlowingDownSpectrum(Cobalt60Source(library.medium.zOverA()), library.medium, {}).value()),
+            FluencePoints(ComputeSlowingDownSpectrum(MonoenergeticSource(20).value(), library.medium, {}).value())};
+        for (const double cutoff : {0.005, 0.01}) {
+            for (const std::vector<FluencePoint>& spectrum : spectra) {
+                const double fromTables =
+                    SpencerAttixStoppingPowerRatio(spectrum, library.medium, library.reference, cutoff).value().ratio;
+                const double fromPhysics =
+                    SpencerAttixStoppingPowerRatio(spectrum, medium, reference, cutoff).value().ratio;
+                EXPECT_NEAR(fromTables, fromPhysics, pair.tolerance * fromPhysics)
+                    << pair.medium << "/" << pair.reference << ", " << spectrum.size() << " points, Delta " << cutoff;
+            }
         }
     }
 }

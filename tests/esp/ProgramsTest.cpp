@@ -61,17 +61,36 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// The options a help lists under "Options:", each as "--name".
-std::vector<std::string> ListedOptions(const std::string& help)
+// The options a help lists under "Options:": each as "--name", and whether it
+// takes a value (its placeholder follows it after one blank).
+struct ListedOption {
+    std::string name;
+    bool takesValue;
+};
+
+std::vector<ListedOption> ListedOptions(const std::string& help)
 {
-    std::vector<std::string> options;
+    std::vector<ListedOption> options;
     bool inList = false;
     for (const std::string& line : Lines(help)) {
         inList = inList || line == "Options:";
-        if (inList && line.rfind("  --", 0) == 0)
-            options.push_back(line.substr(2, line.find(' ', 2) - 2));
+        if (!inList || line.rfind("  --", 0) != 0)
+            continue;
+        const std::size_t end = std::min(line.find(' ', 2), line.size());
+        options.push_back({line.substr(2, end - 2), end + 1 < line.size() && line[end + 1] != ' '});
     }
     return options;
+}
+
+// Whether the usage shows the option as a word of its own.
+bool ShowsOption(const std::string& usage, const std::string& option)
+{
+    for (std::size_t at = usage.find(option); at != std::string::npos; at = usage.find(option, at + 1)) {
+        const char after = at + option.size() < usage.size() ? usage[at + option.size()] : ' ';
+        if (after == ' ' || after == ']' || after == ')' || after == '\n')
+            return true;
+    }
+    return false;
 }
 
 class ScratchFolder {
@@ -126,14 +145,15 @@ TEST(BothPrograms, CommandHelpListsTheOptionsTheParserReads)
         const Outcome help = RunProgram(program, args);
         ASSERT_EQ(help.status, esp::tools::ExitSuccess) << program << " " << args[0] << ": " << help.err;
         EXPECT_EQ(help.out.rfind("usage: " + program + " ", 0), 0u) << help.out;
-        const std::vector<std::string> options = ListedOptions(help.out);
+        const std::vector<ListedOption> options = ListedOptions(help.out);
         EXPECT_GE(options.size(), 3u) << help.out;
-        for (const std::string& option : options) {
+        for (const ListedOption& option : options) {
             // Listed, so the parser takes it (and the help still answers);
             // and the usage line shows it.
-            const Outcome taken = RunProgram(program, {args[0], option + "=x", "--help"});
+            const Outcome taken =
+                RunProgram(program, {args[0], option.takesValue ? option.name + "=x" : option.name, "--help"});
             EXPECT_EQ(taken.status, esp::tools::ExitSuccess) << program << " " << args[0] << " " << taken.err;
-            EXPECT_NE(help.out.substr(0, help.out.find("\n\n")).find(option + " "), std::string::npos) << option;
+            EXPECT_TRUE(ShowsOption(help.out.substr(0, help.out.find("\n\n")), option.name)) << option.name;
         }
         const Outcome unknown = RunProgram(program, {args[0], "--no-such-option=x", "--help"});
         EXPECT_EQ(unknown.status, esp::tools::ExitBadInput) << program << " " << args[0];

@@ -27,10 +27,15 @@ built=$("$build/tools/esp/esp" query --library "$build/library" --material Water
 [ "$(printf '%s\n' "$installed" | wc -l)" -eq 4 ] || fail "expected a header and three rows: $installed"
 "$bin/esp" range --material Water --range-unit cm 2 >/dev/null || fail "esp range failed"
 
-# The catalogue beside the program serves esp ratio and the generator.
+# esp ratio reads its materials from the installed library; the catalogue
+# beside the program serves the generator.
 ratio=$(printf '0.005,1\n2,1\n' | "$bin/esp" ratio --medium Water --reference Air --spectrum -) || fail "esp ratio failed"
-[ "$ratio" = "$(printf '0.005,1\n2,1\n' | "$build/tools/esp/esp" ratio --medium Water --reference Air --spectrum -)" ] \
-  || fail "the installed esp ratio differs from the build's: $ratio"
+[ "$ratio" = "$(printf '0.005,1\n2,1\n' | "$build/tools/esp/esp" ratio --library "$build/library" --medium Water \
+  --reference Air --spectrum -)" ] || fail "the installed esp ratio differs from the build's: $ratio"
+cobalt=$("$bin/esp" ratio --medium Water --reference Air --source co60 --data-set icru90) \
+  || fail "esp ratio finds no installed ICRU 90 library"
+[ "$cobalt" = "$("$build/tools/esp/esp" ratio --library "$build/library-icru90" --medium Water --reference Air \
+  --source co60)" ] || fail "the installed ICRU 90 library gives another Co-60 ratio: $cobalt"
 "$bin/esp" material --name "Test water" --density 1 --formula H2O "$work/custom" >/dev/null \
   || fail "esp material failed"
 "$bin/esp-libgen" material --name "Test water" --density 1 --formula H2O "$work/custom-libgen" >/dev/null \

@@ -2,6 +2,7 @@
 
 #include "CommandError.h"
 #include "CommandLine.h"
+#include "SharedOptions.h"
 
 #include "core/LibraryLocation.h"
 #include "core/NumberText.h"
@@ -29,10 +30,17 @@ Library LibraryFor(const tools::Arguments& arguments, const Environment& environ
     return Library(library);
 }
 
-fs::path CatalogueFor(const std::optional<std::string>& option, const Environment& environment)
+Library LibraryOfDataSetFor(const tools::Arguments& arguments, const Environment& environment)
 {
-    if (option)
-        return *option;
+    if (!arguments.option("data-set"))
+        return LibraryFor(arguments, environment);
+    if (arguments.option("library"))
+        throw BadInput("--data-set and --library both choose the library: give one of them");
+    return Library(Required(BundledLibrary(tools::DataSetOf(arguments), environment.programFolder)));
+}
+
+fs::path CatalogueFor(const Environment& environment)
+{
     return libgen::DefaultCatalogue(environment.programFolder, environment.builtCatalogue);
 }
 

@@ -24,9 +24,15 @@ int RunRatio(const tools::Arguments& arguments, const Environment& environment);
 // installed beside the program; refused when there is none.
 Library LibraryFor(const tools::Arguments& arguments, const Environment& environment);
 
-// The catalogue of the generator's physics: --catalogue DIR when given, else
+// The library of a command that also takes --data-set: with it, the library
+// of that data set that comes with the program (installed beside it, else
+// the build's); else LibraryFor. --data-set and --library together are
+// refused: each chooses the library.
+Library LibraryOfDataSetFor(const tools::Arguments& arguments, const Environment& environment);
+
+// The catalogue of the generator's physics, for esp library and esp material:
 // the installed one beside the program, else the source tree's.
-std::filesystem::path CatalogueFor(const std::optional<std::string>& option, const Environment& environment);
+std::filesystem::path CatalogueFor(const Environment& environment);
 
 // The numbers of the positional arguments, or of the lines of standard input
 // for a lone "-" (blank lines skipped). Each is read with ReadNumber and then

@@ -6,6 +6,7 @@
 #include "SharedOptions.h"
 #include "Usage.h"
 
+#include "core/ElectronSource.h"
 #include "core/Limits.h"
 #include "core/NumberFormat.h"
 
@@ -50,18 +51,29 @@ const char* RangeDescription = "The energy (MeV) whose csda range is each RANGE,
 
 std::string ratioDescription()
 {
-    return "The Spencer-Attix stopping-power ratio medium/reference over the electron\n"
-           "fluence spectrum in FILE (CSV: energy in MeV, fluence per MeV, one pair a\n"
-           "line, ascending energies, header line allowed; '-' reads it from standard\n"
-           "input), for the cut-off KEV ("
-           + FormatGeneral(MinimumCutoffKeV) + " to " + FormatGeneral(MaximumCutoffKeV) + " keV, default "
-           + FormatGeneral(DefaultCutoffKeV)
-           + "):\n"
+    return "The Spencer-Attix stopping-power ratio medium/reference for the cut-off KEV\n"
+           "("
+           + FormatGeneral(MinimumCutoffKeV) + " to " + FormatGeneral(MaximumCutoffKeV)
+           + " keV, default the library's, as its RSC/Air.rsc names it):\n"
              "  s = [integral from D of Phi L_D,med dE + Phi(D) S_col,med(D) D]\n"
-             "      / [the same for the reference].\n"
-             "Materials are those of the library generator's catalogue; with --data-set\n"
-             "icru90 Water, Graphite and Air are ICRU 90's. Prints the ratio, each side's\n"
-             "integral and track-end term.\n";
+             "      / [the same for the reference],\n"
+             "over the electron fluence spectrum Phi in the medium. --source co60 computes\n"
+             "it for the Compton electrons of Co-60 gamma rays, --source electrons:E0 for\n"
+             "electrons of E0 MeV set in motion uniformly ("
+           + FormatGeneral(MonoenergeticEnergyMin) + " to " + FormatGeneral(MonoenergeticEnergyMax)
+           + " MeV): slowing down\n"
+             "continuously at the total stopping power, with knock-on electrons of every\n"
+             "generation. --table gives s for each E0 after the options (MeV; '-' reads\n"
+             "them from standard input), for 1, 2, 3, 5, 7, 10, 15, 20, 30 and 50 MeV\n"
+             "without any. --spectrum FILE reads Phi instead (CSV: energy in MeV, fluence\n"
+             "per MeV, one pair a line, ascending energies, a header line allowed; '-'\n"
+             "reads it from standard input). --print-spectrum writes the spectrum (energy,\n"
+             "fluence, primaries, knock-ons per MeV) instead of the ratio. Materials come\n"
+             "from the library in use (--library DIR, or --data-set for the library of a\n"
+             "data set that comes with the program), those added with esp material too.\n"
+             "--burns R50_CM DEPTH_CM gives, on its own, the published fit of Burns, Ding\n"
+             "and Rogers (Med. Phys. 23, 383, 1996) for water/air, ICRU 37, 10 keV: not\n"
+             "computed here.\n";
 }
 
 // One of esp's own commands: its table and what runs it. The generator's
@@ -90,14 +102,21 @@ const std::vector<Command>& commands()
           RangeDescription},
          RunRange},
         {{"ratio",
-          {{"medium", "NAME", "the medium: a material of the catalogue, such as Water", Presence::Required},
+          {{"medium", "NAME", "the medium: a material of the library, such as Water", Presence::Required},
            {"reference", "NAME", "the reference material, such as Air", Presence::Required},
-           {"spectrum", "FILE", "the fluence spectrum: a CSV file, or - for standard input", Presence::Required},
-           tools::CutoffOption(),
-           tools::DataSetOption(),
-           tools::CatalogueOption(),
+           {"source", "co60|electrons:E0", "the spectrum of a Co-60 beam, or of electrons of E0 MeV", Presence::OneOf},
+           {"spectrum", "FILE", "the fluence spectrum: a CSV file, or - for standard input", Presence::OneOf},
+           {"table", "", "s for each source energy E0 given after the options", Presence::OneOf},
+           {"burns", "", "the published fit at R50_CM and DEPTH_CM given after the options, alone"},
+           {"print-spectrum", "", "write the spectrum instead of the ratio"},
+           {"cutoff", "KEV",
+            "the cut-off Delta, " + FormatGeneral(MinimumCutoffKeV) + " to " + FormatGeneral(MaximumCutoffKeV)
+                + " keV (default: the library's)"},
+           {"data-set", DataSetOptionNames,
+            "the library of this data set that comes with the program (default: the library in use)"},
+           libraryOption(),
            tools::FormatOption()},
-          "",
+          "[E0... | R50_CM DEPTH_CM]",
           ratioDescription()},
          RunRatio},
     };
@@ -150,8 +169,7 @@ int RunEsp(const std::vector<std::string>& args, const Environment& environment)
     }
     // The generator's commands, under this program's name.
     if (name == "library" || name == "material")
-        return libgen::RunCommandLine(args, CatalogueFor(std::nullopt, environment), environment.out, environment.err,
-                                      Program);
+        return libgen::RunCommandLine(args, CatalogueFor(environment), environment.out, environment.err, Program);
     for (const Command& command : commands()) {
         if (name != command.syntax.name)
             continue;

@@ -3,8 +3,10 @@
 //               [--range-unit g/cm2|cm|mm] [--format csv|tsv|json] ENERGY... | -
 //   esp range   [--library DIR] --material NAME [--range-unit g/cm2|cm|mm]
 //               [--format csv|tsv|json] RANGE... | -
-//   esp ratio   --medium NAME --reference NAME --spectrum FILE [--cutoff KEV]
-//               [--data-set icru37|icru90] [--catalogue DIR] [--format csv|tsv|json]
+//   esp ratio   --medium NAME --reference NAME (--source co60|electrons:E0 |
+//               --spectrum FILE | --table [E0...]) [--print-spectrum] [--cutoff KEV]
+//               [--data-set icru37|icru90 | --library DIR] [--format csv|tsv|json]
+//   esp ratio   --burns R50_CM DEPTH_CM [--format csv|tsv|json]
 //   esp library ... and esp material ...: the library generator's commands
 //   esp --help, esp COMMAND --help, esp --version
 // Each command's options are declared once, in a table the parser reads them

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -158,10 +156,7 @@ void Catalogue::LoadCurves(const fs::path& file, const std::string& energyColumn
 // T inner. All numbers are separated by blanks and line ends.
 void Catalogue::LoadBremsstrahlung(const fs::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw CatalogueError("cannot read " + file.string());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadCatalogueFile(file);
     const std::string name = file.filename().string();
     std::size_t pos = text.find('\n');  // past the title
     auto token = [&]() -> std::string_view {

@@ -1,9 +1,10 @@
 #include "CsvTable.h"
 
 #include "core/NumberText.h"
+#include "core/RegularFile.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 
 namespace esp::libgen {
 
@@ -24,11 +25,22 @@ std::vector<std::string> SplitFields(const std::string& line)
 
 }  // namespace
 
+std::string ReadCatalogueFile(const std::filesystem::path& file)
+{
+    constexpr std::size_t MaxSize = 64u * 1024u * 1024u;
+    FileContents contents = ReadRegularFile(file, MaxSize);
+    if (!contents.refusal)
+        return std::move(contents.text);
+    if (*contents.refusal == FileRefusal::CannotOpen)
+        throw CatalogueError("cannot open catalogue file " + file.string());
+    throw CatalogueError("cannot read catalogue file " + file.string() + ": "
+                         + (*contents.refusal == FileRefusal::TooLarge ? std::string("it is larger than 64 MB")
+                                                                       : RefusalText(contents)));
+}
+
 CsvTable CsvTable::Read(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    if (!in)
-        throw CatalogueError("cannot open catalogue file " + file.string());
+    std::istringstream in(ReadCatalogueFile(file));
     CsvTable table;
     table.fileName_ = file.filename().string();
     std::string line;

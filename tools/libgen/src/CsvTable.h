@@ -16,6 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The whole of a catalogue file, read as the library's files are (only a
+// regular file, never a pipe or a device, which could block or never end, and
+// at most 64 MB); throws CatalogueError naming the file and why.
+std::string ReadCatalogueFile(const std::filesystem::path& file);
+
 class CsvTable {
 public:
     static CsvTable Read(const std::filesystem::path& file);

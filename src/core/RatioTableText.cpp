@@ -1,0 +1,54 @@
+#include "RatioTableText.h"
+
+#include "NumberFormat.h"
+#include "NumberText.h"
+#include "TableOrigin.h"
+
+#include <cstdio>
+
+namespace esp {
+
+namespace {
+
+// A text as one CSV field: quoted when it holds a comma, a quote or a line
+// end, its quotes doubled.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+std::string RatioTableOrigin(const RatioTable& table) { return DescribeOrigin({table.dataSet, table.cutoffKeV}); }
+
+std::string RatioTableLine(const RatioAtEnergy& row)
+{
+    char energy[32];
+    std::snprintf(energy, sizeof energy, "%8.2f", row.energy);
+    return std::string(energy) + "    " + FormatNumber(row.ratio.ratio, NumberPattern::Fixed4);
+}
+
+std::vector<std::string> RatioTableColumns(const RatioTable& table)
+{
+    return {"E0 (MeV)", "s " + table.medium + "/" + table.reference + " (" + RatioTableOrigin(table) + ")"};
+}
+
+std::string RatioTableCsv(const RatioTable& table)
+{
+    std::string text = "e0_MeV,ratio,medium,reference,data_set,cutoff_keV\r\n";
+    const std::string described = csvField(table.medium) + "," + csvField(table.reference) + ","
+                                  + csvField(table.dataSet) + "," + SixDigits(table.cutoffKeV);
+    for (const RatioAtEnergy& row : table.rows)
+        text += SixDigits(row.energy) + "," + SixDigits(row.ratio.ratio) + "," + described + "\r\n";
+    return text;
+}
+
+}  // namespace esp
