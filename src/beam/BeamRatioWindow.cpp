@@ -14,6 +14,7 @@
 #include "core/TableOrigin.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/SaveDialog.h"
@@ -150,6 +151,10 @@ void BeamRatioWindow::layOut()
     });
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7})
         SetBoxColour(*box, PaleCyan);
+    // Down the left column; the figures s and the fit's s are only read.
+    SetReadingOrder({Combo1, Combo2, Combo3, Text1, Option1, Option2, Text2, Option3, Text3, Command4, Command3,
+                     Command2, List1, Text5, Text6, Command1});
+    KeepOutOfTabOrder({Text4, Text7});
     using enum LabelStyle;
     AddDesignLabels(*this, {
                                {QStringLiteral("Medium"), {120, 140, 1200, 315}, heading, Heading},
@@ -185,6 +190,7 @@ void BeamRatioWindow::connectControls()
     connect(Text5, &QLineEdit::returnPressed, this, &BeamRatioWindow::showFit);
     connect(Text6, &QLineEdit::returnPressed, this, &BeamRatioWindow::showFit);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    LeaveOnEscape(*this, [this] { close(); });
 }
 
 void BeamRatioWindow::open(const Library& library, const std::string& material)

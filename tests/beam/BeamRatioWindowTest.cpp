@@ -265,6 +265,26 @@ private slots:
         QVERIFY(lastMessage().contains(QStringLiteral("holds for R50 from 1 to 20 cm")));
     }
 
+    void tabFollowsTheLeftColumnPastTheFiguresAndEscapeCloses()
+    {
+        BeamRatioWindow& window = openFromCalculator();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Combo1->setFocus(Qt::TabFocusReason);
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 1; step < 16; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        // The sources are one stop (the arrow keys move between them), and
+        // Save CSV is disabled until a table is made: Tab passes over both.
+        QCOMPARE(visited,
+                 (QStringList{"Combo1", "Combo2", "Combo3", "Text1", "Option1", "Text2", "Text3", "Command4",
+                              "Command3", "List1", "Text5", "Text6", "Command1", "Combo1", "Combo2", "Combo3"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+    }
+
     void aMaterialWithoutZOverAIsOneMessage()
     {
         // The committed fixtures name no Z/A.
