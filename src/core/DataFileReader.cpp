@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -25,6 +26,12 @@ private:
     int fd_;
 };
 
+// The failure of a file that is there but cannot be read, saying why (errno).
+DataFileError unreadable()
+{
+    return DataFileError(std::string("the file cannot be read: ") + std::strerror(errno), 0, true);
+}
+
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEndChar(char c) { return c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,12 +44,18 @@ DataFileReader DataFileReader::open(const std::filesystem::path& path)
     // open() itself. What was opened is then checked, not the name, which
     // could lead elsewhere by the time it is opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw DataFileError("the file cannot be opened", 0);
+    if (fd < 0) {
+        // A file that is not there, or a name that leads nowhere, cannot be
+        // opened; one that is there but refused (permissions, a link loop, a
+        // failing disk) cannot be read, and the user learns why.
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw DataFileError("the file cannot be opened", 0);
+        throw unreadable();
+    }
     const OpenFile file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        throw DataFileError("the file cannot be opened", 0);
+        throw unreadable();
     if (S_ISDIR(status.st_mode))
         throw DataFileError("it is a folder, not a file", 0);
     if (!S_ISREG(status.st_mode))
@@ -63,7 +76,7 @@ DataFileReader DataFileReader::open(const std::filesystem::path& path)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            throw DataFileError("the file cannot be read", 0);
+            throw unreadable();
         }
         content.append(buffer, static_cast<std::size_t>(count));
         if (content.size() > MaxFileSize)
@@ -208,6 +221,11 @@ std::string DescribeReadFailure(const std::string& displayPath, const DataFileEr
         text += "line " + std::to_string(error.line()) + ": ";
     text += error.what();
     return text + ".";
+}
+
+FailureKind ReadFailureKind(const DataFileError& error)
+{
+    return error.unreadable() ? FailureKind::FileUnreadable : FailureKind::FileUnusable;
 }
 
 }  // namespace esp

@@ -4,30 +4,65 @@
 #include "Interpolation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace esp {
 
 namespace {
 
+// A column of a table with, when they were taken once for many lookups, the
+// logarithms of its values; without them each lookup takes the two it needs.
+template <int Last>
+struct LoggedColumn {
+    const FixedArray<double, 0, Last>& values;
+    const FixedArray<double, 0, Last>* logs = nullptr;
+
+    double logAt(int row) const { return logs ? (*logs)[row] : std::log(values[row]); }
+};
+
+template <int Last>
+LoggedColumn<Last> logged(const FixedArray<double, 0, Last>& values, const FixedArray<double, 0, Last>* logs)
+{
+    return {values, logs};
+}
+
+// The bracket of rows i - 1 and i of the energies around E.
+template <int Last>
+LogBracket bracketOf(const LoggedColumn<Last>& energy, int i, double E)
+{
+    if (!(energy.values[i - 1] > 0 && energy.values[i] > 0))
+        return {};
+    return MakeLogBracket(energy.values[i - 1], energy.values[i], E, energy.logAt(i - 1), energy.logAt(i));
+}
+
+// The column's value in the bracket of rows i - 1 and i.
+template <int Last>
+std::optional<double> interpolate(const LogBracket& bracket, const LoggedColumn<Last>& column, int i)
+{
+    if (!(column.values[i - 1] > 0 && column.values[i] > 0))
+        return std::nullopt;
+    return InterpolateLogLog(bracket, column.values[i - 1], column.values[i], column.logAt(i - 1), column.logAt(i));
+}
+
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const TableColumn& column, int i, double E,
-                                        const LogBracket& logs)
+std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const LoggedColumn<TableRows>& column, int i,
+                                        double E, const LogBracket& logs)
 {
     if (i <= ShortRows)
         return std::nullopt;
     if (i == ShortRows + 1) {
-        if (E == table.Energy[i] && column[i] > 0)
-            return column[i];
+        if (E == table.Energy[i] && column.values[i] > 0)
+            return column.values[i];
         return std::nullopt;
     }
-    return InterpolateLogLog(logs, column[i - 1], column[i]);
+    return interpolate(logs, column, i);
 }
 
-}  // namespace
-
-EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
+// The lookup of an unrestricted table, with the logarithms of its values or
+// without.
+EnergyLookupResult lookupEnergy(const UnrestrictedTable& table, const UnrestrictedLogs* logs, double E)
 {
     EnergyLookupResult result;
     const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
@@ -37,12 +72,14 @@ EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
     result.InRange = true;
     result.Row = i;
     // The logarithms of the energies once for all the columns.
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RadiativeStp = InterpolateLogLog(logs, table.RadiativeStp[i - 1], table.RadiativeStp[i]);
-    result.TotalStp = InterpolateLogLog(logs, table.TotalStp[i - 1], table.TotalStp[i]);
-    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E, logs);
-    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E, logs);
+    const LogBracket energies = bracketOf(logged(table.Energy, logs ? &logs->Energy : nullptr), i, E);
+    result.CollisionStp = interpolate(energies, logged(table.CollisionStp, logs ? &logs->CollisionStp : nullptr), i);
+    result.RadiativeStp = interpolate(energies, logged(table.RadiativeStp, logs ? &logs->RadiativeStp : nullptr), i);
+    result.TotalStp = interpolate(energies, logged(table.TotalStp, logs ? &logs->TotalStp : nullptr), i);
+    result.CsdaRange =
+        lookupRangeColumn(table, logged(table.CsdaRange, logs ? &logs->CsdaRange : nullptr), i, E, energies);
+    result.RadiationYield =
+        lookupRangeColumn(table, logged(table.RadiationYield, logs ? &logs->RadiationYield : nullptr), i, E, energies);
     result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
     if (!result.HasRangeData) {
         result.CsdaRange.reset();
@@ -51,7 +88,7 @@ EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
     return result;
 }
 
-RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
+RestrictedLookupResult lookupRestrictedEnergy(const RestrictedTable& table, const RestrictedLogs* logs, double E)
 {
     RestrictedLookupResult result;
     const std::optional<int> bracket =
@@ -61,19 +98,61 @@ RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, doub
     const int i = *bracket;
     result.InRange = true;
     result.Row = i;
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
+    const LogBracket energies = bracketOf(logged(table.Energy, logs ? &logs->Energy : nullptr), i, E);
+    result.CollisionStp = interpolate(energies, logged(table.CollisionStp, logs ? &logs->CollisionStp : nullptr), i);
+    result.RestrictedStp = interpolate(energies, logged(table.RestrictedStp, logs ? &logs->RestrictedStp : nullptr), i);
     result.HasRatio = table.RatioAsked;
     if (result.HasRatio && table.MedAirRatio) {
         // Between two rows the ratio stays within theirs; below the first row
         // it is extrapolated and may leave its pattern.
         const RestrictedColumn& ratios = *table.MedAirRatio;
-        const std::optional<double> ratio = InterpolateSemiLog(logs, ratios[i - 1], ratios[i]);
+        const std::optional<double> ratio = InterpolateSemiLog(energies, ratios[i - 1], ratios[i]);
         if (ratio && FitsRatioPattern(*ratio))
             result.MedAirRatio = ratio;
     }
     return result;
+}
+
+// The natural logarithm of each value of a column; -inf for a 0 ("no data"),
+// which a lookup never takes.
+template <int Last>
+FixedArray<double, 0, Last> logsOf(const FixedArray<double, 0, Last>& column)
+{
+    FixedArray<double, 0, Last> logs;
+    for (int r = 1; r <= Last; ++r)
+        logs[r] = column[r] > 0 ? std::log(column[r]) : -HUGE_VAL;
+    return logs;
+}
+
+}  // namespace
+
+EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E) { return lookupEnergy(table, nullptr, E); }
+
+EnergyLookupResult LookupEnergyWithLogs(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E)
+{
+    return lookupEnergy(table, &logs, E);
+}
+
+RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
+{
+    return lookupRestrictedEnergy(table, nullptr, E);
+}
+
+RestrictedLookupResult LookupRestrictedEnergyWithLogs(const RestrictedTable& table, const RestrictedLogs& logs,
+                                                      double E)
+{
+    return lookupRestrictedEnergy(table, &logs, E);
+}
+
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
+{
+    return {logsOf(table.Energy),   logsOf(table.CollisionStp), logsOf(table.RadiativeStp),
+            logsOf(table.TotalStp), logsOf(table.CsdaRange),    logsOf(table.RadiationYield)};
+}
+
+RestrictedLogs LogsOf(const RestrictedTable& table)
+{
+    return {logsOf(table.Energy), logsOf(table.CollisionStp), logsOf(table.RestrictedStp)};
 }
 
 RangeValues RowRangeValues(const UnrestrictedTable& table, int row)

@@ -35,6 +35,25 @@ struct RestrictedLookupResult {
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E);
 
+// The natural logarithms of a table's energies and values, taken once for
+// lookups at many energies (a query over a million): a lookup on them gives
+// the same values, to the last bit, as the lookup on the table alone, which
+// takes the logarithms of the two rows it needs each time.
+struct UnrestrictedLogs {
+    TableColumn Energy, CollisionStp, RadiativeStp, TotalStp, CsdaRange, RadiationYield;
+};
+struct RestrictedLogs {
+    RestrictedColumn Energy, CollisionStp, RestrictedStp;
+};
+
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table);
+RestrictedLogs LogsOf(const RestrictedTable& table);
+
+// The lookups above on a table and the logarithms taken from it.
+EnergyLookupResult LookupEnergyWithLogs(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E);
+RestrictedLookupResult LookupRestrictedEnergyWithLogs(const RestrictedTable& table, const RestrictedLogs& logs,
+                                                      double E);
+
 // The csda range and radiation yield of a row as the windows show it: both,
 // or, as a lookup has it, neither where the row lacks one of them (the short
 // rows, and a 0 in either column, which stands for "no data").

@@ -10,13 +10,20 @@ namespace esp {
 template <int Last>
 std::optional<int> FindBracket(const FixedArray<double, 0, Last>& energy, int lastRow, double E)
 {
-    int i = 1;
-    while (energy[i] < E) {
-        if (i == lastRow)
-            return std::nullopt;
-        ++i;
+    // The first row whose energy is not below E, by halving rows 1..lastRow
+    // (their energies ascend: the loaders refuse a table whose do not);
+    // lastRow + 1 when every energy is below E.
+    int low = 1, high = lastRow + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (energy[middle] < E)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return i == 1 ? 2 : i;
+    if (low > lastRow)
+        return std::nullopt;
+    return low == 1 ? 2 : low;
 }
 
 template <int Last>
@@ -33,24 +40,38 @@ template std::optional<int> FindBracket(const RestrictedColumn&, int, double);
 template std::optional<int> FindBracketInRange(const TableColumn&, int, double, double, double);
 template std::optional<int> FindBracketInRange(const RestrictedColumn&, int, double, double, double);
 
-LogBracket MakeLogBracket(double x0, double x1, double x)
+LogBracket MakeLogBracket(double x0, double x1, double x, double lx0, double lx1)
 {
     LogBracket bracket;
     bracket.valid = x0 > 0 && x1 > 0 && x > 0 && x0 != x1;
     if (bracket.valid) {
-        bracket.lx0 = std::log(x0);
-        bracket.lx1 = std::log(x1);
+        bracket.lx0 = lx0;
+        bracket.lx1 = lx1;
         bracket.lx = std::log(x);
     }
     return bracket;
 }
 
+LogBracket MakeLogBracket(double x0, double x1, double x)
+{
+    if (!(x0 > 0 && x1 > 0))
+        return {};
+    return MakeLogBracket(x0, x1, x, std::log(x0), std::log(x1));
+}
+
 std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1)
+{
+    if (!(y0 > 0 && y1 > 0))
+        return std::nullopt;
+    return InterpolateLogLog(bracket, y0, y1, std::log(y0), std::log(y1));
+}
+
+std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1, double ly0, double ly1)
 {
     if (!(bracket.valid && y0 > 0 && y1 > 0))
         return std::nullopt;
-    const double a = std::log(y0);
-    const double b = std::log(y1);
+    const double a = ly0;
+    const double b = ly1;
     const double d = (b - a) * (bracket.lx1 - bracket.lx);
     const double q = d / (bracket.lx1 - bracket.lx0);
     const double value = std::exp(b - q);

@@ -8,10 +8,10 @@
 
 namespace esp {
 
-// The upper row i of the bracket of E among rows 1..lastRow: the first row
-// whose energy is not below E, moved up to 2 when that is row 1. Empty when E
-// lies above the last row, where the table has nothing to bracket it.
-// Defined for the unrestricted and the restricted columns.
+// The upper row i of the bracket of E among rows 1..lastRow, whose energies
+// ascend: the first row whose energy is not below E, moved up to 2 when that
+// is row 1. Empty when E lies above the last row, where the table has nothing
+// to bracket it. Defined for the unrestricted and the restricted columns.
 template <int Last>
 std::optional<int> FindBracket(const FixedArray<double, 0, Last>& energy, int lastRow, double E);
 
@@ -37,6 +37,12 @@ struct LogBracket {
 };
 LogBracket MakeLogBracket(double x0, double x1, double x);
 std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1);
+
+// The same with the logarithms of the two energies, or of the two values,
+// taken before (once for a whole table): the same arithmetic on the same
+// numbers, so the same values to the last bit.
+LogBracket MakeLogBracket(double x0, double x1, double x, double lx0, double lx1);
+std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1, double ly0, double ly1);
 
 // The same on rows i - 1 and i of a column.
 template <int LastE, int Last>

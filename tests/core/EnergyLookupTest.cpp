@@ -1,10 +1,12 @@
 #include "core/EnergyLookup.h"
 
 #include "core/Interpolation.h"
+#include "core/RestrictedTable.h"
 #include "core/UnrestrictedTable.h"
 #include "support/FixtureLibrary.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace esp;
 
@@ -183,4 +185,35 @@ TEST(RestrictedLookup, ARatioOutsideItsPatternIsNotGiven)
     ASSERT_TRUE(below.InRange);
     EXPECT_TRUE(below.HasRatio);
     EXPECT_FALSE(below.MedAirRatio.has_value());
+}
+
+// The logarithms taken once for many lookups give what the lookup alone
+// gives, to the last bit, at the rows, between them and at the limits, for
+// the unrestricted and the restricted table.
+TEST_F(EnergyLookupTest, LogarithmsTakenOnceGiveTheSameValuesToTheLastBit)
+{
+    const UnrestrictedLogs logs = LogsOf(table);
+    const Result<RestrictedTable> restricted = LoadRestrictedTable(FileIn("RST", "Testium.rst"), std::nullopt, false);
+    ASSERT_TRUE(restricted.ok());
+    const RestrictedLogs restrictedLogs = LogsOf(restricted.value());
+    const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a.has_value() == b.has_value() && (!a || std::memcmp(&*a, &*b, sizeof(double)) == 0);
+    };
+    for (int k = 0; k <= 4000; ++k) {
+        const double E = 0.0009 * std::pow(1.2e6, k / 4000.0);
+        for (const double e : {E, k <= TableRows && k > 0 ? table.Energy[k] : E}) {
+            const EnergyLookupResult once = LookupEnergyWithLogs(table, logs, e), alone = LookupEnergy(table, e);
+            EXPECT_EQ(once.InRange, alone.InRange) << e;
+            EXPECT_EQ(once.Row, alone.Row) << e;
+            for (const auto& [a, b] : {std::pair{once.CollisionStp, alone.CollisionStp},
+                                       {once.RadiativeStp, alone.RadiativeStp},
+                                       {once.TotalStp, alone.TotalStp},
+                                       {once.CsdaRange, alone.CsdaRange},
+                                       {once.RadiationYield, alone.RadiationYield}})
+                EXPECT_TRUE(same(a, b)) << e;
+            const RestrictedLookupResult r = LookupRestrictedEnergyWithLogs(restricted.value(), restrictedLogs, e);
+            const RestrictedLookupResult s = LookupRestrictedEnergy(restricted.value(), e);
+            EXPECT_TRUE(same(r.CollisionStp, s.CollisionStp) && same(r.RestrictedStp, s.RestrictedStp)) << e;
+        }
+    }
 }
