@@ -3,6 +3,7 @@
 #include "ChartSurface.h"
 
 #include "core/CsvFileWriter.h"
+#include "core/QuotedText.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
@@ -102,6 +103,10 @@ QImage pictureImage(const ChartSurface& surface, const PictureLayout& layout, Ch
     return picture;
 }
 
+// A text for the SVG generator's title and description: its control
+// characters written out ("\x1B"), its markup escaped.
+QString xmlText(const QString& text) { return QString::fromStdString(OneLine(text.toStdString())).toHtmlEscaped(); }
+
 QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout, ChartLook look)
 {
     QBuffer buffer;
@@ -111,9 +116,11 @@ QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout,
     svg.setViewBox(QRect(QPoint(), layout.size));
     svg.setResolution(layout.dotsPerInch);
     // The generator writes both as they stand into the file's XML, and the
-    // caption carries a file's name and title: escaped, they stay text.
-    svg.setTitle(layout.parts.caption.toHtmlEscaped());
-    svg.setDescription(ApplicationTitle().toHtmlEscaped());
+    // caption carries a file's name and title: escaped, they stay text, and
+    // with their control characters written out (XML has no place for them,
+    // not even escaped) the file stays well formed.
+    svg.setTitle(xmlText(layout.parts.caption));
+    svg.setDescription(xmlText(ApplicationTitle()));
     QPainter painter;
     if (!painter.begin(&svg))
         return {};
