@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,9 +43,9 @@ Outcome Libgen(const std::vector<std::string>& args)
 
 // The help of each command of both programs, and each program's own.
 const std::vector<std::pair<std::string, std::vector<std::string>>> CommandHelps = {
-    {"esp", {"query", "--help"}},       {"esp", {"range", "-h"}},        {"esp", {"ratio", "--help"}},
-    {"esp", {"library", "--help"}},     {"esp", {"material", "--help"}}, {"esp-libgen", {"library", "--help"}},
-    {"esp-libgen", {"material", "-h"}},
+    {"esp", {"query", "--help"}},          {"esp", {"range", "-h"}},           {"esp", {"ratio", "--help"}},
+    {"esp", {"compare", "--help"}},        {"esp", {"library", "--help"}},     {"esp", {"material", "--help"}},
+    {"esp-libgen", {"library", "--help"}}, {"esp-libgen", {"material", "-h"}},
 };
 
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& args)
@@ -61,15 +62,23 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// The options a help lists under "Options:", each as "--name".
-std::vector<std::string> ListedOptions(const std::string& help)
+// An option a help lists under "Options:": "--name", and whether a value
+// follows it there ("  --name VALUE   help" rather than "  --name   help").
+struct ListedOption {
+    std::string name;
+    bool takesValue;
+};
+
+std::vector<ListedOption> ListedOptions(const std::string& help)
 {
-    std::vector<std::string> options;
+    std::vector<ListedOption> options;
     bool inList = false;
     for (const std::string& line : Lines(help)) {
         inList = inList || line == "Options:";
-        if (inList && line.rfind("  --", 0) == 0)
-            options.push_back(line.substr(2, line.find(' ', 2) - 2));
+        if (!inList || line.rfind("  --", 0) != 0)
+            continue;
+        const std::size_t end = std::min(line.find(' ', 2), line.size());
+        options.push_back({line.substr(2, end - 2), end + 1 < line.size() && line[end + 1] != ' '});
     }
     return options;
 }
@@ -126,14 +135,15 @@ TEST(BothPrograms, CommandHelpListsTheOptionsTheParserReads)
         const Outcome help = RunProgram(program, args);
         ASSERT_EQ(help.status, esp::tools::ExitSuccess) << program << " " << args[0] << ": " << help.err;
         EXPECT_EQ(help.out.rfind("usage: " + program + " ", 0), 0u) << help.out;
-        const std::vector<std::string> options = ListedOptions(help.out);
+        const std::vector<ListedOption> options = ListedOptions(help.out);
         EXPECT_GE(options.size(), 3u) << help.out;
-        for (const std::string& option : options) {
+        const std::string usage = help.out.substr(0, help.out.find("\n\n"));
+        for (const auto& [option, takesValue] : options) {
             // Listed, so the parser takes it (and the help still answers);
             // and the usage line shows it.
-            const Outcome taken = RunProgram(program, {args[0], option + "=x", "--help"});
+            const Outcome taken = RunProgram(program, {args[0], takesValue ? option + "=x" : option, "--help"});
             EXPECT_EQ(taken.status, esp::tools::ExitSuccess) << program << " " << args[0] << " " << taken.err;
-            EXPECT_NE(help.out.substr(0, help.out.find("\n\n")).find(option + " "), std::string::npos) << option;
+            EXPECT_NE(usage.find(option + (takesValue ? " " : "]")), std::string::npos) << option;
         }
         const Outcome unknown = RunProgram(program, {args[0], "--no-such-option=x", "--help"});
         EXPECT_EQ(unknown.status, esp::tools::ExitBadInput) << program << " " << args[0];
