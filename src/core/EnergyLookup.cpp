@@ -10,149 +10,170 @@ namespace esp {
 
 namespace {
 
-// A column of a table with, when they were taken once for many lookups, the
-// logarithms of its values; without them each lookup takes the two it needs.
 template <int Last>
-struct LoggedColumn {
-    const FixedArray<double, 0, Last>& values;
-    const FixedArray<double, 0, Last>* logs = nullptr;
+using Column = FixedArray<double, 0, Last>;
 
-    double logAt(int row) const { return logs ? (*logs)[row] : std::log(values[row]); }
-};
-
+// The lookups take the logarithms of a table's energies and values from the
+// table's logarithms taken once (LogsOf) when given, else take them on the
+// spot: the same numbers either way.
 template <int Last>
-LoggedColumn<Last> logged(const FixedArray<double, 0, Last>& values, const FixedArray<double, 0, Last>* logs)
+LogBracket bracketOf(const Column<Last>& energy, const Column<Last>* energyLogs, int i, double E, const double* lnE)
 {
-    return {values, logs};
+    if (!energyLogs)
+        return MakeLogBracket(energy[i - 1], energy[i], E);
+    return MakeLogBracket(energy[i - 1], energy[i], E, (*energyLogs)[i - 1], (*energyLogs)[i], *lnE);
 }
 
-// The bracket of rows i - 1 and i of the energies around E.
 template <int Last>
-LogBracket bracketOf(const LoggedColumn<Last>& energy, int i, double E)
+double interpolated(const LogBracket& logs, const Column<Last>& column, const Column<Last>* columnLogs, int i)
 {
-    if (!(energy.values[i - 1] > 0 && energy.values[i] > 0))
-        return {};
-    return MakeLogBracket(energy.values[i - 1], energy.values[i], E, energy.logAt(i - 1), energy.logAt(i));
+    const double y0 = column[i - 1];
+    const double y1 = column[i];
+    if (columnLogs)
+        return LogLogValue(logs, y0, y1, (*columnLogs)[i - 1], (*columnLogs)[i]);
+    if (!(y0 > 0 && y1 > 0))
+        return NoLookupValue;
+    return LogLogValue(logs, y0, y1, std::log(y0), std::log(y1));
 }
 
-// The column's value in the bracket of rows i - 1 and i.
-template <int Last>
-std::optional<double> interpolate(const LogBracket& bracket, const LoggedColumn<Last>& column, int i)
+// The logarithms of one column, when the table's are given.
+template <typename Logs, int Last>
+const Column<Last>* logsOf(const Logs* tableLogs, const Column<Last> Logs::*column)
 {
-    if (!(column.values[i - 1] > 0 && column.values[i] > 0))
-        return std::nullopt;
-    return InterpolateLogLog(bracket, column.values[i - 1], column.values[i], column.logAt(i - 1), column.logAt(i));
+    return tableLogs ? &(tableLogs->*column) : nullptr;
 }
 
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const LoggedColumn<TableRows>& column, int i,
-                                        double E, const LogBracket& logs)
+double rangeColumnValue(const UnrestrictedTable& table, const TableColumn& column, const TableColumn* columnLogs, int i,
+                        double E, const LogBracket& logs)
 {
     if (i <= ShortRows)
-        return std::nullopt;
-    if (i == ShortRows + 1) {
-        if (E == table.Energy[i] && column.values[i] > 0)
-            return column.values[i];
-        return std::nullopt;
-    }
-    return interpolate(logs, column, i);
+        return NoLookupValue;
+    if (i == ShortRows + 1)
+        return E == table.Energy[i] && column[i] > 0 ? column[i] : NoLookupValue;
+    return interpolated(logs, column, columnLogs, i);
 }
 
-// The lookup of an unrestricted table, with the logarithms of its values or
-// without.
-EnergyLookupResult lookupEnergy(const UnrestrictedTable& table, const UnrestrictedLogs* logs, double E)
+// The lookup, with the table's logarithms when given (`lnE` is then ln E).
+EnergyValues energyValues(const UnrestrictedTable& table, const UnrestrictedLogs* tableLogs, double E,
+                          const double* lnE)
 {
-    EnergyLookupResult result;
+    EnergyValues values;
     const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
     if (!bracket)
-        return result;
+        return values;
     const int i = *bracket;
-    result.InRange = true;
-    result.Row = i;
+    values.InRange = true;
+    values.Row = i;
     // The logarithms of the energies once for all the columns.
-    const LogBracket energies = bracketOf(logged(table.Energy, logs ? &logs->Energy : nullptr), i, E);
-    result.CollisionStp = interpolate(energies, logged(table.CollisionStp, logs ? &logs->CollisionStp : nullptr), i);
-    result.RadiativeStp = interpolate(energies, logged(table.RadiativeStp, logs ? &logs->RadiativeStp : nullptr), i);
-    result.TotalStp = interpolate(energies, logged(table.TotalStp, logs ? &logs->TotalStp : nullptr), i);
-    result.CsdaRange =
-        lookupRangeColumn(table, logged(table.CsdaRange, logs ? &logs->CsdaRange : nullptr), i, E, energies);
-    result.RadiationYield =
-        lookupRangeColumn(table, logged(table.RadiationYield, logs ? &logs->RadiationYield : nullptr), i, E, energies);
-    result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
-    if (!result.HasRangeData) {
-        result.CsdaRange.reset();
-        result.RadiationYield.reset();
-    }
-    return result;
+    const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &UnrestrictedLogs::Energy), i, E, lnE);
+    values.CollisionStp = interpolated(logs, table.CollisionStp, logsOf(tableLogs, &UnrestrictedLogs::CollisionStp), i);
+    values.RadiativeStp = interpolated(logs, table.RadiativeStp, logsOf(tableLogs, &UnrestrictedLogs::RadiativeStp), i);
+    values.TotalStp = interpolated(logs, table.TotalStp, logsOf(tableLogs, &UnrestrictedLogs::TotalStp), i);
+    values.CsdaRange =
+        rangeColumnValue(table, table.CsdaRange, logsOf(tableLogs, &UnrestrictedLogs::CsdaRange), i, E, logs);
+    values.RadiationYield =
+        rangeColumnValue(table, table.RadiationYield, logsOf(tableLogs, &UnrestrictedLogs::RadiationYield), i, E, logs);
+    if (std::isnan(values.CsdaRange) || std::isnan(values.RadiationYield))
+        values.CsdaRange = values.RadiationYield = NoLookupValue;
+    return values;
 }
 
-RestrictedLookupResult lookupRestrictedEnergy(const RestrictedTable& table, const RestrictedLogs* logs, double E)
+RestrictedValues restrictedValues(const RestrictedTable& table, const RestrictedLogs* tableLogs, double E,
+                                  const double* lnE)
 {
-    RestrictedLookupResult result;
+    RestrictedValues values;
     const std::optional<int> bracket =
         FindBracketInRange(table.Energy, RestrictedRows, E, RestrictedEnergyMin, EnergyMax);
     if (!bracket)
-        return result;
+        return values;
     const int i = *bracket;
-    result.InRange = true;
-    result.Row = i;
-    const LogBracket energies = bracketOf(logged(table.Energy, logs ? &logs->Energy : nullptr), i, E);
-    result.CollisionStp = interpolate(energies, logged(table.CollisionStp, logs ? &logs->CollisionStp : nullptr), i);
-    result.RestrictedStp = interpolate(energies, logged(table.RestrictedStp, logs ? &logs->RestrictedStp : nullptr), i);
-    result.HasRatio = table.RatioAsked;
-    if (result.HasRatio && table.MedAirRatio) {
+    values.InRange = true;
+    values.Row = i;
+    const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &RestrictedLogs::Energy), i, E, lnE);
+    values.CollisionStp = interpolated(logs, table.CollisionStp, logsOf(tableLogs, &RestrictedLogs::CollisionStp), i);
+    values.RestrictedStp =
+        interpolated(logs, table.RestrictedStp, logsOf(tableLogs, &RestrictedLogs::RestrictedStp), i);
+    values.HasRatio = table.RatioAsked;
+    if (values.HasRatio && table.MedAirRatio) {
         // Between two rows the ratio stays within theirs; below the first row
         // it is extrapolated and may leave its pattern.
         const RestrictedColumn& ratios = *table.MedAirRatio;
-        const std::optional<double> ratio = InterpolateSemiLog(energies, ratios[i - 1], ratios[i]);
-        if (ratio && FitsRatioPattern(*ratio))
-            result.MedAirRatio = ratio;
+        const double ratio = SemiLogValue(logs, ratios[i - 1], ratios[i]);
+        if (FitsRatioPattern(ratio))
+            values.MedAirRatio = ratio;
     }
-    return result;
+    return values;
 }
 
-// The natural logarithm of each value of a column; -inf for a 0 ("no data"),
-// which a lookup never takes.
-template <int Last>
-FixedArray<double, 0, Last> logsOf(const FixedArray<double, 0, Last>& column)
+std::optional<double> valueOf(double value)
 {
-    FixedArray<double, 0, Last> logs;
-    for (int r = 1; r <= Last; ++r)
-        logs[r] = column[r] > 0 ? std::log(column[r]) : -HUGE_VAL;
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+// The logarithm of every row of a column.
+template <int Last>
+Column<Last> logsOfColumn(const Column<Last>& column)
+{
+    Column<Last> logs{};
+    for (int row = 1; row <= Last; ++row)
+        logs[row] = column[row] > 0 ? std::log(column[row]) : NoLookupValue;
     return logs;
 }
 
 }  // namespace
 
-EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E) { return lookupEnergy(table, nullptr, E); }
-
-EnergyLookupResult LookupEnergyWithLogs(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E)
+EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
 {
-    return lookupEnergy(table, &logs, E);
+    const EnergyValues values = energyValues(table, nullptr, E, nullptr);
+    EnergyLookupResult result;
+    result.InRange = values.InRange;
+    result.Row = values.Row;
+    result.CollisionStp = valueOf(values.CollisionStp);
+    result.RadiativeStp = valueOf(values.RadiativeStp);
+    result.TotalStp = valueOf(values.TotalStp);
+    result.CsdaRange = valueOf(values.CsdaRange);
+    result.RadiationYield = valueOf(values.RadiationYield);
+    result.HasRangeData = result.CsdaRange.has_value();
+    return result;
 }
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
 {
-    return lookupRestrictedEnergy(table, nullptr, E);
+    const RestrictedValues values = restrictedValues(table, nullptr, E, nullptr);
+    RestrictedLookupResult result;
+    result.InRange = values.InRange;
+    result.Row = values.Row;
+    result.CollisionStp = valueOf(values.CollisionStp);
+    result.RestrictedStp = valueOf(values.RestrictedStp);
+    result.HasRatio = values.HasRatio;
+    result.MedAirRatio = valueOf(values.MedAirRatio);
+    return result;
 }
 
-RestrictedLookupResult LookupRestrictedEnergyWithLogs(const RestrictedTable& table, const RestrictedLogs& logs,
-                                                      double E)
+EnergyValues LookupEnergyValues(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E, double lnE)
 {
-    return lookupRestrictedEnergy(table, &logs, E);
+    return energyValues(table, &logs, E, &lnE);
+}
+
+RestrictedValues LookupRestrictedValues(const RestrictedTable& table, const RestrictedLogs& logs, double E, double lnE)
+{
+    return restrictedValues(table, &logs, E, &lnE);
 }
 
 UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
 {
-    return {logsOf(table.Energy),   logsOf(table.CollisionStp), logsOf(table.RadiativeStp),
-            logsOf(table.TotalStp), logsOf(table.CsdaRange),    logsOf(table.RadiationYield)};
+    return {logsOfColumn(table.Energy),   logsOfColumn(table.CollisionStp), logsOfColumn(table.RadiativeStp),
+            logsOfColumn(table.TotalStp), logsOfColumn(table.CsdaRange),    logsOfColumn(table.RadiationYield)};
 }
 
 RestrictedLogs LogsOf(const RestrictedTable& table)
 {
-    return {logsOf(table.Energy), logsOf(table.CollisionStp), logsOf(table.RestrictedStp)};
+    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp)};
 }
 
 RangeValues RowRangeValues(const UnrestrictedTable& table, int row)

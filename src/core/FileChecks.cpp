@@ -48,8 +48,4 @@ double ReadEnergy(DataFileReader& reader)
     return value;
 }
 
-bool FitsScientificPatterns(double value) { return value >= SmallestScientific && value < ScientificLimit; }
-
-bool FitsRatioPattern(double ratio) { return ratio >= SmallestRatio && ratio < RatioLimit; }
-
 }  // namespace esp

@@ -4,26 +4,30 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace esp {
 
 template <int Last>
 std::optional<int> FindBracket(const FixedArray<double, 0, Last>& energy, int lastRow, double E)
 {
-    // The first row whose energy is not below E, by halving rows 1..lastRow
-    // (their energies ascend: the loaders refuse a table whose do not);
-    // lastRow + 1 when every energy is below E.
-    int low = 1, high = lastRow + 1;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (energy[middle] < E)
-            low = middle + 1;
-        else
-            high = middle;
+    // A binary search without branches on the comparisons, which random
+    // energies would mispredict: the energies of a loaded table ascend
+    // strictly (RequireAscendingEnergies), so the rows below E come first.
+    if (lastRow < 1 || lastRow > Last)
+        throw std::out_of_range("a bracket search over rows 1.." + std::to_string(lastRow));
+    const double* rows = &energy[1];  // rows[0] is row 1
+    const double* base = rows;
+    for (int length = lastRow; length > 1;) {
+        const int half = length / 2;
+        base = base[half] < E ? base + half : base;
+        length -= half;
     }
-    if (low > lastRow)
+    const int firstNotBelow = static_cast<int>(base - rows) + (*base < E ? 1 : 0) + 1;
+    if (firstNotBelow > lastRow)
         return std::nullopt;
-    return low == 1 ? 2 : low;
+    return firstNotBelow == 1 ? 2 : firstNotBelow;
 }
 
 template <int Last>
@@ -40,45 +44,19 @@ template std::optional<int> FindBracket(const RestrictedColumn&, int, double);
 template std::optional<int> FindBracketInRange(const TableColumn&, int, double, double, double);
 template std::optional<int> FindBracketInRange(const RestrictedColumn&, int, double, double, double);
 
-LogBracket MakeLogBracket(double x0, double x1, double x, double lx0, double lx1)
-{
-    LogBracket bracket;
-    bracket.valid = x0 > 0 && x1 > 0 && x > 0 && x0 != x1;
-    if (bracket.valid) {
-        bracket.lx0 = lx0;
-        bracket.lx1 = lx1;
-        bracket.lx = std::log(x);
-    }
-    return bracket;
-}
-
 LogBracket MakeLogBracket(double x0, double x1, double x)
 {
-    if (!(x0 > 0 && x1 > 0))
+    if (!(x0 > 0 && x1 > 0 && x > 0))
         return {};
-    return MakeLogBracket(x0, x1, x, std::log(x0), std::log(x1));
+    return MakeLogBracket(x0, x1, x, std::log(x0), std::log(x1), std::log(x));
 }
 
 std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1)
 {
-    if (!(y0 > 0 && y1 > 0))
-        return std::nullopt;
-    return InterpolateLogLog(bracket, y0, y1, std::log(y0), std::log(y1));
-}
-
-std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1, double ly0, double ly1)
-{
     if (!(bracket.valid && y0 > 0 && y1 > 0))
         return std::nullopt;
-    const double a = ly0;
-    const double b = ly1;
-    const double d = (b - a) * (bracket.lx1 - bracket.lx);
-    const double q = d / (bracket.lx1 - bracket.lx0);
-    const double value = std::exp(b - q);
-    // Between two rows the value stays within theirs; far outside them, where
-    // the line is extrapolated, it may leave what the scientific patterns can
-    // show, or the range of doubles itself.
-    if (!std::isfinite(value) || !FitsScientificPatterns(value))
+    const double value = LogLogValue(bracket, y0, y1, std::log(y0), std::log(y1));
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }
@@ -106,10 +84,8 @@ std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, d
 
 std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1)
 {
-    if (!bracket.valid)
-        return std::nullopt;
-    const double value = y0 + (bracket.lx - bracket.lx0) * (y1 - y0) / (bracket.lx1 - bracket.lx0);
-    if (!std::isfinite(value))
+    const double value = SemiLogValue(bracket, y0, y1);
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }

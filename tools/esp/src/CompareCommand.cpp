@@ -140,27 +140,26 @@ int RunCompare(const tools::Arguments& arguments, const Environment& environment
     tools::TableWriter writer(environment.out, tools::TableLayout(format, names, comparisonFields(a, b)));
     const UnitFactors factorsA = FactorsOf(units, a.material.unrestricted.Density);
     const UnitFactors factorsB = FactorsOf(units, b.material.unrestricted.Density);
-    WriteValueRows(
-        arguments, environment, Energies,
-        [&](double energy, std::span<std::optional<double>> cells) -> std::string {
-            const Result<QueryRow> rowA = QueryEnergy(a.material, energy);
-            if (!rowA.ok())
-                return rowA.error();
-            const Result<QueryRow> rowB = QueryEnergy(b.material, energy);
-            if (!rowB.ok())
-                return rowB.error();
-            cells[0] = energy;
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                const Column& column = columns[i];
-                const ComparedValue compared{ValueIn(column.quantity, rowA.value(), factorsA),
-                                             ValueIn(column.quantity, rowB.value(), factorsB)};
-                cells[i + 1] = column.part == Column::Part::A   ? compared.a
-                               : column.part == Column::Part::B ? compared.b
-                                                                : compared.percent();
-            }
-            return {};
-        },
-        writer);
+    WriteValueRows(arguments, environment, Energies,
+                   EachValue([&](double energy, std::span<std::optional<double>> cells) -> std::string {
+                       const Result<QueryRow> rowA = QueryEnergy(a.material, energy);
+                       if (!rowA.ok())
+                           return rowA.error();
+                       const Result<QueryRow> rowB = QueryEnergy(b.material, energy);
+                       if (!rowB.ok())
+                           return rowB.error();
+                       cells[0] = energy;
+                       for (std::size_t i = 0; i < columns.size(); ++i) {
+                           const Column& column = columns[i];
+                           const ComparedValue compared{ValueIn(column.quantity, rowA.value(), factorsA),
+                                                        ValueIn(column.quantity, rowB.value(), factorsB)};
+                           cells[i + 1] = column.part == Column::Part::A   ? compared.a
+                                          : column.part == Column::Part::B ? compared.b
+                                                                           : compared.percent();
+                       }
+                       return {};
+                   }),
+                   writer);
     return ExitSuccess;
 }
 

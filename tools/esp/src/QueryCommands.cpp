@@ -10,7 +10,9 @@
 
 #include "core/MaterialQuery.h"
 
+#include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace esp::cli {
 
@@ -28,6 +30,57 @@ std::vector<tools::TableField> materialFields(const LoadedMaterial& material)
         fields.push_back(std::move(field));
     return fields;
 }
+
+// The values of a query at a block of energies, looked up in one call
+// (core/MaterialQuery.h: QueryEnergies, every value QueryEnergy's to the last
+// bit), up to the first energy refused.
+class QueryColumnValues {
+public:
+    QueryColumnValues(const LoadedMaterial& material, std::span<const double> energies)
+        : material_(material), energies_(energies), count_(energies.size()), store_(7 * count_)
+    {
+        QueryColumns columns{column(0), column(1), column(2), column(3), column(4), {}, {}};
+        if (material.restricted) {
+            columns.restricted = column(5);
+            columns.ratioToAir = column(6);
+        }
+        refusal = QueryEnergies(material, energies, columns);
+    }
+
+    // The query row of energy k, as QueryEnergy gives it.
+    QueryRow row(std::size_t k) const
+    {
+        QueryRow row;
+        row.energy = energies_[k];
+        row.collision = valueOf(0, k);
+        row.radiative = valueOf(1, k);
+        row.total = valueOf(2, k);
+        row.csdaRange = valueOf(3, k);
+        row.radiationYield = valueOf(4, k);
+        if (material_.restricted) {
+            row.restricted = valueOf(5, k);
+            row.ratioToAir = valueOf(6, k);
+            row.cutoffKeV = material_.restricted->Origin.cutoffKeV;
+        }
+        return row;
+    }
+
+    std::optional<QueryRefusal> refusal;
+
+private:
+    std::span<double> column(std::size_t c) { return std::span<double>(store_).subspan(c * count_, count_); }
+    // NaN is the batched query's "no data".
+    std::optional<double> valueOf(std::size_t c, std::size_t k) const
+    {
+        const double value = store_[c * count_ + k];
+        return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+    }
+
+    const LoadedMaterial& material_;
+    std::span<const double> energies_;
+    std::size_t count_;
+    std::vector<double> store_;
+};
 
 }  // namespace
 
@@ -51,14 +104,19 @@ int RunQuery(const tools::Arguments& arguments, const Environment& environment)
     const UnitFactors factors = FactorsOf(units, material.unrestricted.Density);
     WriteValueRows(
         arguments, environment, Energies,
-        [&](double energy, std::span<std::optional<double>> cells) -> std::string {
-            const Result<QueryRow> row = QueryEnergy(material, energy);
-            if (!row.ok())
-                return row.error();
-            cells[0] = energy;
-            for (std::size_t i = 0; i < quantities.size(); ++i)
-                cells[i + 1] = ValueIn(quantities[i], row.value(), factors);
-            return {};
+        [&](std::span<const double> energies, std::span<std::optional<double>> cells) -> std::optional<ValueRefusal> {
+            const QueryColumnValues values(material, energies);
+            const std::size_t answered = values.refusal ? values.refusal->index : energies.size();
+            const std::size_t width = quantities.size() + 1;
+            for (std::size_t k = 0; k < answered; ++k) {
+                const QueryRow row = values.row(k);
+                cells[k * width] = row.energy;
+                for (std::size_t i = 0; i < quantities.size(); ++i)
+                    cells[k * width + i + 1] = ValueIn(quantities[i], row, factors);
+            }
+            if (values.refusal)
+                return ValueRefusal{values.refusal->index, values.refusal->message};
+            return std::nullopt;
         },
         writer);
     return ExitSuccess;
@@ -80,17 +138,16 @@ int RunRange(const tools::Arguments& arguments, const Environment& environment)
     tools::TableWriter writer(
         environment.out,
         tools::TableLayout(format, {ColumnName(Quantity::CsdaRange, units), "energy_MeV"}, materialFields(material)));
-    WriteValueRows(
-        arguments, environment, Ranges,
-        [&](double range, std::span<std::optional<double>> cells) -> std::string {
-            const Result<double> energy = EnergyOfRange(material, range / r, r, unitText);
-            if (!energy.ok())
-                return energy.error();
-            cells[0] = range;
-            cells[1] = energy.value();
-            return {};
-        },
-        writer);
+    WriteValueRows(arguments, environment, Ranges,
+                   EachValue([&](double range, std::span<std::optional<double>> cells) -> std::string {
+                       const Result<double> energy = EnergyOfRange(material, range / r, r, unitText);
+                       if (!energy.ok())
+                           return energy.error();
+                       cells[0] = range;
+                       cells[1] = energy.value();
+                       return {};
+                   }),
+                   writer);
     return ExitSuccess;
 }
 

@@ -19,10 +19,12 @@
 #include "Esp.h"
 #include "TableWriter.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace esp::cli {
 
@@ -38,6 +40,23 @@ struct ValueNames {
 // Called on several threads at once: it must only read shared state.
 using RowOf = std::function<std::string(double value, std::span<std::optional<double>> cells)>;
 
+// The first value of a block that a command refuses: its place in the block
+// and why, as for RowOf.
+struct ValueRefusal {
+    std::size_t index = 0;
+    std::string message;
+};
+
+// What a command makes of a block of values at once (a query looks up a
+// whole block in one call): fills `cells` row after row, one row of the
+// table's number columns for each value, up to the first value it refuses.
+// Called on several threads at once, as RowOf.
+using RowsOf =
+    std::function<std::optional<ValueRefusal>(std::span<const double> values, std::span<std::optional<double>> cells)>;
+
+// The block form of a command that answers value by value.
+RowsOf EachValue(RowOf rowOf);
+
 // Refuses a command line without values: "no energies given: ...".
 void RequireValues(const tools::Arguments& arguments, const ValueNames& names);
 
@@ -45,6 +64,6 @@ void RequireValues(const tools::Arguments& arguments, const ValueNames& names);
 // Refused: a "-" among other values, a value refused (see above), and
 // standard input that holds no value.
 void WriteValueRows(const tools::Arguments& arguments, const Environment& environment, const ValueNames& names,
-                    const RowOf& rowOf, tools::TableWriter& writer);
+                    const RowsOf& rowsOf, tools::TableWriter& writer);
 
 }  // namespace esp::cli
