@@ -51,8 +51,10 @@ PictureLayout layoutOf(const ChartSurface& surface, const ChartPictureParts& par
 {
     PictureLayout layout;
     layout.parts = parts;
-    // Blanks at the caption's ends are dropped.
-    layout.parts.caption = parts.caption.trimmed();
+    // Blanks at the caption's ends are dropped, and its control characters
+    // are written out ("\x1B"): drawn as they are, they would be text in an
+    // SVG file, where XML has no place for them, not even escaped.
+    layout.parts.caption = QString::fromStdString(OneLine(parts.caption.trimmed().toStdString()));
     layout.captionFont = DesignFont(TimesNewRoman, CaptionPoints);
     const QImage& image = surface.image();
     if (!layout.parts.caption.isEmpty()) {
@@ -103,10 +105,6 @@ QImage pictureImage(const ChartSurface& surface, const PictureLayout& layout, Ch
     return picture;
 }
 
-// A text for the SVG generator's title and description: its control
-// characters written out ("\x1B"), its markup escaped.
-QString xmlText(const QString& text) { return QString::fromStdString(OneLine(text.toStdString())).toHtmlEscaped(); }
-
 QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout, ChartLook look)
 {
     QBuffer buffer;
@@ -116,11 +114,10 @@ QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout,
     svg.setViewBox(QRect(QPoint(), layout.size));
     svg.setResolution(layout.dotsPerInch);
     // The generator writes both as they stand into the file's XML, and the
-    // caption carries a file's name and title: escaped, they stay text, and
-    // with their control characters written out (XML has no place for them,
-    // not even escaped) the file stays well formed.
-    svg.setTitle(xmlText(layout.parts.caption));
-    svg.setDescription(xmlText(ApplicationTitle()));
+    // caption carries a file's name and title: escaped, they stay text (its
+    // control characters are written out already, see layoutOf).
+    svg.setTitle(layout.parts.caption.toHtmlEscaped());
+    svg.setDescription(ApplicationTitle().toHtmlEscaped());
     QPainter painter;
     if (!painter.begin(&svg))
         return {};

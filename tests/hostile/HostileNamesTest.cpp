@@ -78,6 +78,15 @@ QList<Qt::TextFormat> formatsOfLabelsHolding(const QString& text)
     return formats;
 }
 
+// Saves the chart window's picture as SVG to `path` through its context
+// menu; how many questions the save dialog was asked.
+auto saveChartAsSvg(Form2& charts, const QString& path)
+{
+    SaveDialogRecorder dialog(path);
+    ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(), QStringLiteral("Save image\u2026"));
+    return dialog.questions.size();
+}
+
 }  // namespace
 
 class HostileNamesTest : public QObject, public HostileWindowSupport {
@@ -179,12 +188,7 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        {
-            SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.svg")));
-            ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(),
-                                  QStringLiteral("Save image\u2026"));
-            QCOMPARE(dialog.questions.size(), 1);
-        }
+        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
         QCOMPARE(messages.size(), 0);
         QFile svg(folder.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -222,11 +226,7 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        {
-            SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.svg")));
-            ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(),
-                                  QStringLiteral("Save image\u2026"));
-        }
+        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
         QCOMPARE(messages.size(), 0);
         QFile svg(folder.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));

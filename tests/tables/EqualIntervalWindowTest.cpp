@@ -510,7 +510,7 @@ private slots:
             QVERIFY(window);
             QVERIFY(window->Dir1->setPath(folder->path()));
             click(window->Command3);  // defaults: makes Save usable in Form5
-            for (const QString name : {QStringLiteral("ta\nble"), QStringLiteral("table\t")}) {
+            for (const QString& name : {QStringLiteral("ta\nble"), QStringLiteral("table\t")}) {
                 messages.clear();
                 window->Text2->clear();
                 window->Text2->insert(name);  // as a paste puts it there

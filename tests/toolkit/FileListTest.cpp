@@ -132,7 +132,7 @@ private slots:
     // file's real name.
     void controlCharactersInANameAreShownWrittenOut()
     {
-        for (const QString name :
+        for (const QString& name :
              {QStringLiteral("Iron.stp"), QStringLiteral("Iron.stp\rLead.stp"), QStringLiteral("Lead\nIron.stp")})
             QVERIFY(WriteFile(path(name)));
         FileList list(".stp", SuffixCase::Ignored, nullptr);
