@@ -2,7 +2,8 @@
 // main calls: the program's own share of the whole-process figures of
 // esp_bench.sh, without the start of a process. Targets (for the whole
 // process): esp query over one million energies from standard input to CSV
-// within 1.5 s, esp ratio over a 10,000-point spectrum within 50 ms.
+// within 300 ms on two cores, esp ratio over a 10,000-point spectrum within
+// 50 ms, an unknown material name of 128 KB answered within 50 ms.
 //   build/bench/esp/esp_bench
 #include "Esp.h"
 
@@ -88,5 +89,15 @@ void RatioOverTenThousandPoints(benchmark::State& state)
     std::filesystem::remove(file);
 }
 BENCHMARK(RatioOverTenThousandPoints)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void UnknownMaterialOf128KB(benchmark::State& state)
+{
+    const std::string name(128 * 1024, 'w');
+    CountingBuffer sink;
+    for (auto _ : state)
+        if (Run({"query", "--material", name, "1"}, {}, sink) != 2)
+            state.SkipWithError("esp query took the name");
+}
+BENCHMARK(UnknownMaterialOf128KB)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -60,7 +60,8 @@ void Raise(FailureKind kind, const std::string& message)
     switch (kind) {
     case FailureKind::UnknownMaterial: type = types.unknownMaterial.ptr(); break;
     case FailureKind::OutOfRange: type = types.outOfRange.ptr(); break;
-    case FailureKind::FileUnusable: type = types.libraryFile.ptr(); break;
+    case FailureKind::FileUnusable:
+    case FailureKind::FileUnreadable: type = types.libraryFile.ptr(); break;
     case FailureKind::BadInput: break;
     }
     PyErr_SetString(type, message.c_str());

@@ -5,6 +5,7 @@
 #include "ModuleLocation.h"
 
 #include "core/DataSet.h"
+#include "core/LibraryFile.h"
 #include "core/LibraryLocation.h"
 #include "core/QuotedText.h"
 
@@ -20,10 +21,11 @@ namespace {
 
 // The library in `folder`, which must hold the four folders; kept by its
 // absolute path, so that a later change of the current folder does not move it.
+// Its files are named in messages with a slash, as esp names them.
 Library openLibrary(const fs::path& folder)
 {
     (void)Checked(ChooseLibrary(folder, {}, {}));
-    return Library::Open(fs::absolute(folder));
+    return Library::Open(fs::absolute(folder)).showingFilesWith(TerminalSeparator);
 }
 
 DataSet dataSetNamed(const std::string& name)
@@ -36,7 +38,8 @@ DataSet dataSetNamed(const std::string& name)
 
 Library bundledLibrary(const std::string& dataSet)
 {
-    return Library::Open(Checked(BundledLibrary(dataSetNamed(dataSet), ProgramFolderBesideModule())));
+    return Library::Open(Checked(BundledLibrary(dataSetNamed(dataSet), ProgramFolderBesideModule())))
+        .showingFilesWith(TerminalSeparator);
 }
 
 std::optional<std::string> dataSetOf(const Library& library)

@@ -3,6 +3,7 @@
 #include "ChartSurface.h"
 
 #include "core/CsvFileWriter.h"
+#include "core/QuotedText.h"
 #include "toolkit/AppTitle.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MessageBox.h"
@@ -50,8 +51,10 @@ PictureLayout layoutOf(const ChartSurface& surface, const ChartPictureParts& par
 {
     PictureLayout layout;
     layout.parts = parts;
-    // Blanks at the caption's ends are dropped.
-    layout.parts.caption = parts.caption.trimmed();
+    // Blanks at the caption's ends are dropped, and its control characters
+    // are written out ("\x1B"): drawn as they are, they would be text in an
+    // SVG file, where XML has no place for them, not even escaped.
+    layout.parts.caption = QString::fromStdString(OneLine(parts.caption.trimmed().toStdString()));
     layout.captionFont = DesignFont(TimesNewRoman, CaptionPoints);
     const QImage& image = surface.image();
     if (!layout.parts.caption.isEmpty()) {
@@ -111,7 +114,8 @@ QByteArray svgContents(const ChartSurface& surface, const PictureLayout& layout,
     svg.setViewBox(QRect(QPoint(), layout.size));
     svg.setResolution(layout.dotsPerInch);
     // The generator writes both as they stand into the file's XML, and the
-    // caption carries a file's name and title: escaped, they stay text.
+    // caption carries a file's name and title: escaped, they stay text (its
+    // control characters are written out already, see layoutOf).
     svg.setTitle(layout.parts.caption.toHtmlEscaped());
     svg.setDescription(ApplicationTitle().toHtmlEscaped());
     QPainter painter;

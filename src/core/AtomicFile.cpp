@@ -80,10 +80,9 @@ std::error_code writeSyncAndClose(int fd, const std::string& text, int permissio
     return error;
 }
 
-// The permission bits the new file takes: those of an ordinary file at the
-// target (through a link too), unless it is read-only, which is refused; -1
-// when nothing, or anything else, stands there: the rename refuses a folder.
-Result<int> permissionsToKeep(const fs::path& target)
+}  // namespace
+
+Result<int> PermissionsToKeep(const fs::path& target)
 {
     struct stat status {};
     if (::stat(target.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
@@ -94,8 +93,6 @@ Result<int> permissionsToKeep(const fs::path& target)
         return Result<int>::failure("The file " + target.string() + " cannot be written: it is read-only.");
     return Result<int>::success(static_cast<int>(status.st_mode & 0777));
 }
-
-}  // namespace
 
 StagedFile::StagedFile(fs::path target) : target_(std::move(target)) {}
 
@@ -108,7 +105,7 @@ StagedFile::~StagedFile()
 
 Result<void> StagedFile::write(const std::string& text)
 {
-    const Result<int> permissions = permissionsToKeep(target_);
+    const Result<int> permissions = PermissionsToKeep(target_);
     if (!permissions.ok())
         return PassFailure<void>(permissions);
 

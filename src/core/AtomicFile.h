@@ -44,6 +44,12 @@ private:
     std::filesystem::path temporary_;  // empty when there is nothing to remove
 };
 
+// The permission bits a new file at `target` takes: those of an ordinary
+// file there (through a link too), or -1 when nothing, or anything else,
+// stands there. A file whose permissions grant no one a write, or that this
+// process may not write, is read-only: a failure saying so.
+Result<int> PermissionsToKeep(const std::filesystem::path& target);
+
 // Makes the renames in `folder` last through a power loss. Not every file
 // system can sync a folder; the files are complete either way.
 void SyncFolder(const std::filesystem::path& folder);

@@ -13,7 +13,8 @@
 namespace esp {
 
 // Refuses a name that is empty of meaning as a file name: one holding a path
-// separator ("/" or "\") or a NUL character.
+// separator ("/" or "\") or a NUL character, or any other control character
+// (a line feed, a tab), which the field shows as a blank.
 Result<void> CheckCsvFileName(const std::string& name);
 
 // folder/name.csv.

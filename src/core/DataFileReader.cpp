@@ -4,7 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 namespace esp {
@@ -22,14 +24,24 @@ DataFileReader DataFileReader::open(const std::filesystem::path& path)
     FileContents contents = ReadRegularFile(path, MaxFileSize);
     if (!contents.refusal)
         return DataFileReader(std::move(contents.text));
+    // A file that is not there, or a name that leads nowhere, cannot be
+    // opened; one that is there but refused (permissions, a link loop, a
+    // failing disk) cannot be read, and the user learns why.
+    const auto unreadable = [&contents] {
+        const std::string why = contents.systemError != 0 ? std::string(": ") + std::strerror(contents.systemError) : "";
+        return DataFileError("the file cannot be read" + why, 0, true);
+    };
     switch (*contents.refusal) {
-    case FileRefusal::CannotOpen: throw DataFileError("the file cannot be opened", 0);
+    case FileRefusal::CannotOpen:
+        if (contents.systemError == ENOENT || contents.systemError == ENOTDIR)
+            throw DataFileError("the file cannot be opened", 0);
+        throw unreadable();
     case FileRefusal::Folder: throw DataFileError("it is a folder, not a file", 0);
     case FileRefusal::NotAFile: throw DataFileError("it is a pipe or a device, not a file", 0);
     case FileRefusal::TooLarge: throw DataFileError("the file is too large to be a material file", 0);
     case FileRefusal::CannotRead: break;
     }
-    throw DataFileError("the file cannot be read", 0);
+    throw unreadable();
 }
 
 bool DataFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }
@@ -168,6 +180,11 @@ std::string DescribeReadFailure(const std::string& displayPath, const DataFileEr
         text += "line " + std::to_string(error.line()) + ": ";
     text += error.what();
     return text + ".";
+}
+
+FailureKind ReadFailureKind(const DataFileError& error)
+{
+    return error.unreadable() ? FailureKind::FileUnreadable : FailureKind::FileUnusable;
 }
 
 }  // namespace esp

@@ -5,6 +5,8 @@
 // where the reader stood, so the caller can tell the user where the file is
 // broken.
 
+#include "Result.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -16,11 +18,17 @@ namespace esp {
 
 class DataFileError : public std::runtime_error {
 public:
-    DataFileError(const std::string& what, int line) : std::runtime_error(what), line_(line) {}
+    DataFileError(const std::string& what, int line, bool unreadable = false)
+        : std::runtime_error(what), line_(line), unreadable_(unreadable)
+    {}
     int line() const { return line_; }  // 0 when the file could not be opened at all
+    // Whether the file is there but could not be read (its permissions, a
+    // failing disk), rather than missing or holding what cannot be used.
+    bool unreadable() const { return unreadable_; }
 
 private:
     int line_;
+    bool unreadable_;
 };
 
 class DataFileReader {
@@ -64,5 +72,9 @@ std::optional<double> ParseDataNumber(std::string_view token);
 
 // "The file STP\Iron.stp cannot be used: line 12: ..." for the message box.
 std::string DescribeReadFailure(const std::string& displayPath, const DataFileError& error);
+
+// The kind of failure a read failure is: FileUnreadable for a file that is
+// there but could not be read, FileUnusable for any other.
+FailureKind ReadFailureKind(const DataFileError& error);
 
 }  // namespace esp

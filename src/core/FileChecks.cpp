@@ -4,10 +4,9 @@
 
 namespace esp {
 
-namespace {
+namespace {}  // namespace
 
-// Why `rule` refuses `value`; empty when it accepts it.
-std::string refusal(const ValueRule& rule, double value)
+std::string ValueRefusal(const ValueRule& rule, double value)
 {
     if (value == 0 && rule.zeroMeansNoData)
         return {};
@@ -22,10 +21,12 @@ std::string refusal(const ValueRule& rule, double value)
     return {};
 }
 
+namespace {
+
 // Refuses the file when `rule` refuses `value`, naming the line it stood on.
 void refuseIfBroken(const DataFileReader& reader, const ValueRule& rule, double value)
 {
-    if (const std::string why = refusal(rule, value); !why.empty())
+    if (const std::string why = ValueRefusal(rule, value); !why.empty())
         throw DataFileError(std::string(rule.name) + " " + why, reader.fieldLine());
 }
 

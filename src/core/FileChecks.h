@@ -56,6 +56,11 @@ inline constexpr ValueRule RestrictedRule{"the restricted collision stopping pow
 inline constexpr ValueRule CsdaRangeRule{"the csda range", SmallestScientific, ScientificLimit, true, TooLargeToShow};
 inline constexpr ValueRule RadiationYieldRule{"the radiation yield", SmallestScientific, 1, true, "is 1 or more"};
 
+// Why `rule` refuses `value` ("is too small to be shown"); empty when it
+// accepts it. The library generator refuses by the same rules what the
+// readers would refuse.
+std::string ValueRefusal(const ValueRule& rule, double value);
+
 // Reads the next number; throws DataFileError naming its line unless `rule`
 // accepts it.
 double ReadValue(DataFileReader& reader, const ValueRule& rule);

@@ -57,7 +57,7 @@ Result<std::vector<std::string>> ListFileNames(const std::filesystem::path& fold
         if (errno == ENOENT || errno == ENOTDIR)
             return Listed::success({});
         return Listed::failure("The folder " + folder.string() + " cannot be read: " + std::strerror(errno) + ".",
-                               FailureKind::FileUnusable);
+                               FailureKind::FileUnreadable);
     }
     while (const dirent* entry = readdir(opened)) {
         const std::string_view name(entry->d_name);

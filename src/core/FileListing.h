@@ -24,7 +24,7 @@ enum class SuffixCase { Ignored, Exact };
 
 // The names as the file system spells them. A folder that does not exist gives
 // no names; one that exists but cannot be read is a failure
-// (FailureKind::FileUnusable) saying so.
+// (FailureKind::FileUnreadable) saying so.
 Result<std::vector<std::string>> ListFileNames(const std::filesystem::path& folder, std::string_view suffix,
                                                SuffixCase suffixCase);
 

@@ -36,7 +36,14 @@ Library Library::Open(std::filesystem::path folder)
     return library;
 }
 
-LibraryFile Library::airReferenceFile() const { return AirReferenceFile(folder_); }
+Library Library::showingFilesWith(char separator) const
+{
+    Library library = *this;
+    library.separator_ = separator;
+    return library;
+}
+
+LibraryFile Library::airReferenceFile() const { return AirReferenceFile(folder_, separator_); }
 
 Result<std::vector<std::string>> Library::fileNames(const LibraryFolder& part) const
 {

@@ -36,10 +36,17 @@ public:
     // reference names when that file can be read.
     static Library Open(std::filesystem::path folder);
 
+    // The same library, its files shown with `separator` between folder and
+    // name (LibraryFile.h): every message about them then names them so.
+    Library showingFilesWith(char separator) const;
+
     const std::filesystem::path& folder() const { return folder_; }
     // The folder of one of the four parts, such as `folder/STP`.
     std::filesystem::path partFolder(const LibraryFolder& part) const { return folder_ / part.name; }
-    LibraryFile file(const LibraryFolder& part, std::string name) const { return {folder_, part, std::move(name)}; }
+    LibraryFile file(const LibraryFolder& part, std::string name) const
+    {
+        return {folder_, part, std::move(name), separator_};
+    }
     LibraryFile airReferenceFile() const;
 
     // What RSC\Air.rsc names, when the library was opened and the file read.
@@ -60,6 +67,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::optional<TableOrigin> airOrigin_;
+    char separator_ = WindowsSeparator;
 };
 
 }  // namespace esp

@@ -5,7 +5,7 @@
 
 namespace esp {
 
-std::string LibraryFile::displayPath() const { return std::string(folder.name) + "\\" + name; }
+std::string LibraryFile::displayPath() const { return std::string(folder.name) + separator + name; }
 
 std::filesystem::path LibraryFile::path() const
 {
@@ -13,9 +13,9 @@ std::filesystem::path LibraryFile::path() const
     return library / folder.name / std::filesystem::path(name);
 }
 
-LibraryFile AirReferenceFile(const std::filesystem::path& library)
+LibraryFile AirReferenceFile(const std::filesystem::path& library, char separator)
 {
-    return {library, RestrictedCompoundFolder, RestrictedCompoundFolder.fileName(AirReferenceStem)};
+    return {library, RestrictedCompoundFolder, RestrictedCompoundFolder.fileName(AirReferenceStem), separator};
 }
 
 const RestrictedLayout& RestrictedLayoutOf(const LibraryFile& file)

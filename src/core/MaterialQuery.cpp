@@ -21,42 +21,73 @@ std::string energyLimits(const UnrestrictedTable& table)
            + SixDigits(std::min(EnergyMax, table.Energy[TableRows])) + " MeV";
 }
 
+// The files of the material `name` stands for (MaterialNames.h: the name as
+// the library spells it, else the one that differs only in case); an unknown
+// name is a failure that lists the close names.
+Result<std::optional<MaterialFiles>> findByName(const Library& library, const std::string& name)
+{
+    using Found = Result<std::optional<MaterialFiles>>;
+    const Found exact = library.findMaterial(name);
+    if (!exact.ok() || exact.value())
+        return exact;
+    const Result<std::vector<std::string>> names = library.materialNames();
+    if (!names.ok())
+        return PassFailure<std::optional<MaterialFiles>>(names);
+    if (const std::optional<std::string> matching = MatchingName(name, names.value()))
+        return library.findMaterial(*matching);
+    return Found::failure(UnknownMaterialMessage(name, names.value(),
+                                                 "the names are those of the files in STP and STC without extension"),
+                          FailureKind::UnknownMaterial);
+}
+
+// The material's name as its unrestricted file spells it.
+std::string stemOf(const MaterialFiles& files)
+{
+    const LibraryFile& file = files.unrestricted;
+    return file.name.substr(0, file.name.size() - std::string(file.folder.extension).size() - 1);
+}
+
 }  // namespace
 
 Result<LoadedMaterial> LoadMaterial(const Library& library, const std::string& name, bool withRestricted)
 {
     using Loaded = Result<LoadedMaterial>;
-    const Result<std::optional<MaterialFiles>> found = library.findMaterial(name);
+    const Result<std::optional<MaterialFiles>> found = findByName(library, name);
     if (!found.ok())
         return PassFailure<LoadedMaterial>(found);
-    if (!found.value()) {
-        const Result<std::vector<std::string>> names = library.materialNames();
-        return Loaded::failure(UnknownMaterialMessage(name, names.ok() ? names.value() : std::vector<std::string>{},
-                                                      "the names are those of the files in STP and STC without "
-                                                      "extension"),
-                               FailureKind::UnknownMaterial);
-    }
     const MaterialFiles& files = *found.value();
 
     Result<UnrestrictedTable> unrestricted = LoadUnrestrictedTable(files.unrestricted);
     if (!unrestricted.ok())
         return PassFailure<LoadedMaterial>(unrestricted);
-    LoadedMaterial material{name, files, unrestricted.value(), std::nullopt, {}};
+    LoadedMaterial material;
+    material.name = stemOf(files);
+    material.files = files;
+    material.unrestricted = unrestricted.value();
+    if (!withRestricted || !files.restricted)
+        return Loaded::success(std::move(material));
 
-    if (withRestricted && files.restricted) {
-        const Result<AirReference> air = LoadAirReference(library);
-        if (!air.ok())
-            material.warnings.push_back(air.error());
-        // The windows form the ratio for the compounds' list only; a query
-        // forms it for every material with a restricted file, elements too.
-        const Result<RestrictedTable> restricted = LoadRestrictedTable(
-            *files.restricted, air.ok() ? std::optional<AirReference>(air.value()) : std::nullopt, true);
-        if (!restricted.ok())
-            return PassFailure<LoadedMaterial>(restricted);
-        if (!restricted.warning().empty())
-            material.warnings.push_back(restricted.warning());
-        material.restricted = restricted.value();
+    // The ratio to air is formed as the restricted calculator forms it: for
+    // the compounds and mixtures, never for an element.
+    const bool ratioAsked = !files.element;
+    std::optional<AirReference> air;
+    if (ratioAsked) {
+        Result<AirReference> loaded = LoadAirReference(library);
+        // An air reference that is there but cannot be read is a fault of the
+        // library to mend, not a ratio the library lacks.
+        if (!loaded.ok() && loaded.kind() == FailureKind::FileUnreadable)
+            return PassFailure<LoadedMaterial>(loaded);
+        if (loaded.ok())
+            air = loaded.value();
+        else
+            material.warnings.push_back(loaded.error());
     }
+    const Result<RestrictedTable> restricted = LoadRestrictedTable(*files.restricted, air, ratioAsked);
+    if (!restricted.ok())
+        return PassFailure<LoadedMaterial>(restricted);
+    if (!restricted.warning().empty())
+        material.warnings.push_back(restricted.warning());
+    material.restricted = restricted.value();
     return Loaded::success(std::move(material));
 }
 

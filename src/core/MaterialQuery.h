@@ -1,12 +1,15 @@
 #pragma once
 // The query layer: one library material found by name and loaded as the
 // windows load it, its values at any energy, and the energy of a csda range.
-// The unrestricted file is read with the core's loader and, when the material
-// has a restricted file, that file with the air reference of the same library,
-// so that the ratio to air follows the windows' rule (one data set, one
-// cut-off, one energy grid). Values come from the windows' own lookups.
-// Failures are Result messages with their kind: an unknown material, an
-// energy or range outside the table, a file that cannot be used.
+// A name is the library's spelling or differs from it only in case
+// (MaterialNames.h). The unrestricted file is read with the core's loader
+// and, when the material has a restricted file, that file too; for a compound
+// or mixture with the air reference of the same library, so that the ratio to
+// air follows the restricted calculator's rule (compounds and mixtures only;
+// one data set, one cut-off, one energy grid). Values come from the windows'
+// own lookups. Failures are Result messages with their kind: an unknown
+// material, an energy or range outside the table, a file that cannot be used
+// or cannot be read.
 
 #include "Library.h"
 #include "RestrictedTable.h"
@@ -31,9 +34,13 @@ struct LoadedMaterial {
 };
 
 // Loads the material `name` of the library, with its restricted file unless
-// `withRestricted` is false. Fails for a name the library does not hold
-// (FailureKind::UnknownMaterial, the message naming the close names) and for a
-// file that cannot be used (FailureKind::FileUnusable).
+// `withRestricted` is false; the loaded material carries the library's
+// spelling of the name. Fails for a name the library does not hold
+// (FailureKind::UnknownMaterial, the message naming the close names), for a
+// file that cannot be used (FailureKind::FileUnusable) and for a folder or
+// file, the air reference included, that is there but cannot be read
+// (FailureKind::FileUnreadable). An air reference that is missing or unusable
+// only leaves the ratio out, with a warning that says why.
 Result<LoadedMaterial> LoadMaterial(const Library& library, const std::string& name, bool withRestricted = true);
 
 // What a query gives for one energy, in the library's units (MeV, MeV cm2/g,

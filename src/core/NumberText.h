@@ -15,6 +15,12 @@ namespace esp {
 // too. Empty for anything else: "1,5", "2 MeV", "0x10", "inf", "nan", "".
 std::optional<double> ReadNumber(std::string_view text);
 
+// Why ReadNumber refuses the text, as a message completes "energy '1e400' ":
+// "is outside the range of numbers" for a number written correctly whose
+// magnitude no double holds (1e400, 1e-400), "is not a number" for anything
+// else; empty when it reads.
+std::string NumberRefusal(std::string_view text);
+
 // The text without the blanks, tabs and carriage returns around it.
 std::string_view Trimmed(std::string_view text);
 

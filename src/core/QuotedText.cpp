@@ -10,6 +10,30 @@ namespace {
 
 bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
+// The code point of the two- or three-byte UTF-8 sequence at text[i], or 0
+// when none starts there (the text is known to be valid UTF-8).
+char32_t codePointAt(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[k])); };
+    const char32_t lead = byte(i);
+    if ((lead & 0xE0u) == 0xC0u && i + 1 < text.size())
+        return ((lead & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+    if ((lead & 0xF0u) == 0xE0u && i + 2 < text.size())
+        return ((lead & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+    return 0;
+}
+
+// Characters that take no room on a line or that move what follows them:
+// the soft hyphen, the Arabic letter mark, the Mongolian vowel separator, the
+// zero-width characters and directional marks, the line and paragraph
+// separators, the directional embeddings, overrides and isolates, the word
+// joiner and the invisible operators, and the byte-order mark.
+bool invisible(char32_t c)
+{
+    return c == 0xAD || c == 0x61C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E)
+           || (c >= 0x2060 && c <= 0x2064) || (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+}
+
 // Appends text[begin, end) with the bytes a line cannot show escaped. `utf8`
 // tells whether the whole text is valid UTF-8, in which case its characters
 // beyond ASCII are shown as they are.
@@ -18,6 +42,13 @@ void appendEscaped(std::string& out, std::string_view text, std::size_t begin, s
     bool secondOfC1 = false;  // the byte after C2 in a C1 control, escaped with it
     for (std::size_t i = begin; i < end; ++i) {
         const auto ch = static_cast<unsigned char>(text[i]);
+        if (const char32_t c = utf8 && ch >= 0xC2 ? codePointAt(text, i) : 0; invisible(c)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+            out += escaped;
+            i += c < 0x800 ? 1 : 2;
+            continue;
+        }
         const bool control = ControlCharacterAt(text, i);
         if (control || secondOfC1 || (ch >= 0x80 && !utf8)) {
             char escaped[8];

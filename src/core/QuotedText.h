@@ -2,8 +2,10 @@
 // Text from outside in a one-line message: a name, a number or a line the user
 // typed or a file holds. Control characters (C0, DEL and the C1 controls), and
 // every byte beyond ASCII when the text is not valid UTF-8, are written as
-// \xNN, so that whatever the text holds the message stays one line and shows
-// what was there. Long user text is shortened in its middle, the sentence
+// \xNN; in valid UTF-8, characters that show nothing or reorder the line (a
+// byte-order mark, zero-width characters, directional marks and overrides)
+// are written as \uNNNN. Whatever the text holds, the message stays one line
+// and shows what was there. Long user text is shortened in its middle, the sentence
 // around it is always kept whole.
 
 #include <cstddef>

@@ -43,8 +43,6 @@ TableOrigin readRestrictedHeader(DataFileReader& reader, const RestrictedLayout&
     return origin;
 }
 
-bool sameCutoff(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(a, b); }
-
 // Why a material's ratio to air cannot be formed although both tables were
 // read: another data set or another cut-off; empty when the two compare.
 std::string incomparableWithAir(const TableOrigin& material, const AirReference& air, const std::string& materialPath)
@@ -53,7 +51,7 @@ std::string incomparableWithAir(const TableOrigin& material, const AirReference&
     if (material.dataSet != air.Origin.dataSet)
         return "The ratio to air is not formed: " + materialPath + " comes from " + material.dataSetInWords() + ", "
                + airPath + " from " + air.Origin.dataSetInWords() + ".";
-    if (!sameCutoff(material.cutoffKeV, air.Origin.cutoffKeV))
+    if (!SameCutoff(material.cutoffKeV, air.Origin.cutoffKeV))
         return "The ratio to air is not formed: " + materialPath + " is for a cut-off of "
                + FormatGeneral(material.cutoffKeV) + " keV, " + airPath + " for a cut-off of "
                + FormatGeneral(air.Origin.cutoffKeV) + " keV.";
@@ -114,7 +112,7 @@ Result<AirReference> LoadAirReference(const Library& library)
     } catch (const DataFileError& error) {
         return Result<AirReference>::failure(DescribeReadFailure(air.File.displayPath(), error)
                                                  + " The ratio to air is not available.",
-                                             FailureKind::FileUnusable);
+                                             ReadFailureKind(error));
     }
     return Result<AirReference>::success(std::move(air));
 }
@@ -126,7 +124,7 @@ Result<std::string> ReadLineOf(const LibraryFile& file, int lineNumber)
         reader.skipLines(lineNumber - 1);
         return Result<std::string>::success(reader.readLine());
     } catch (const DataFileError& error) {
-        return Result<std::string>::failure(DescribeReadFailure(file.displayPath(), error), FailureKind::FileUnusable);
+        return Result<std::string>::failure(DescribeReadFailure(file.displayPath(), error), ReadFailureKind(error));
     }
 }
 
@@ -141,7 +139,7 @@ Result<TableOrigin> ReadRestrictedOrigin(const LibraryFile& file)
         DataFileReader reader = DataFileReader::open(file.path());
         return Result<TableOrigin>::success(readRestrictedHeader(reader, RestrictedLayoutOf(file)));
     } catch (const DataFileError& error) {
-        return Result<TableOrigin>::failure(DescribeReadFailure(file.displayPath(), error), FailureKind::FileUnusable);
+        return Result<TableOrigin>::failure(DescribeReadFailure(file.displayPath(), error), ReadFailureKind(error));
     }
 }
 
@@ -167,8 +165,7 @@ Result<RestrictedTable> LoadRestrictedTable(const LibraryFile& file, const std::
                 table.ElementName = reader.readField();
         }
     } catch (const DataFileError& error) {
-        return Result<RestrictedTable>::failure(DescribeReadFailure(file.displayPath(), error),
-                                                FailureKind::FileUnusable);
+        return Result<RestrictedTable>::failure(DescribeReadFailure(file.displayPath(), error), ReadFailureKind(error));
     }
     if (!ratioAsked || !air)
         return Result<RestrictedTable>::success(std::move(table));

@@ -24,7 +24,8 @@ enum class FailureKind {
     BadInput,         // a value or a name the user gave cannot be used
     UnknownMaterial,  // the library holds no material of the name asked for
     OutOfRange,       // an energy or a range outside the table
-    FileUnusable,     // a file cannot be read, or holds what cannot be used
+    FileUnusable,     // a file is missing, or holds what cannot be used
+    FileUnreadable,   // a file or folder is there but cannot be read: its permissions, a failing disk
 };
 
 template <typename T>

@@ -5,10 +5,13 @@
 #include "Limits.h"
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace esp {
+
+bool SameCutoff(double aKeV, double bKeV) { return std::abs(aKeV - bKeV) <= 1e-9 * std::max(aKeV, bKeV); }
 
 std::string TableOrigin::dataSetInWords() const
 {

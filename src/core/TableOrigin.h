@@ -24,6 +24,9 @@ std::string DataSetNamedIn(const std::string& line);
 // no cut-off or no positive number after the label.
 std::optional<double> CutoffNamedIn(const std::string& descriptionLine);
 
+// Whether two cut-offs (keV) are the same one, read from two files' texts.
+bool SameCutoff(double aKeV, double bKeV);
+
 // A cut-off energy in keV as the windows write it: "10", "2.5".
 std::string CutoffText(double keV);
 

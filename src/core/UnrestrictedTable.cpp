@@ -72,8 +72,7 @@ Result<MaterialHeader> ReadMaterialHeader(const LibraryFile& file)
         DataFileReader reader = DataFileReader::open(file.path());
         return Result<MaterialHeader>::success(readHeader(reader, file));
     } catch (const DataFileError& error) {
-        return Result<MaterialHeader>::failure(DescribeReadFailure(file.displayPath(), error),
-                                               FailureKind::FileUnusable);
+        return Result<MaterialHeader>::failure(DescribeReadFailure(file.displayPath(), error), ReadFailureKind(error));
     }
 }
 
@@ -87,7 +86,7 @@ Result<UnrestrictedTable> LoadUnrestrictedTable(const LibraryFile& file)
         return Result<UnrestrictedTable>::success(std::move(table));
     } catch (const DataFileError& error) {
         return Result<UnrestrictedTable>::failure(DescribeReadFailure(file.displayPath(), error),
-                                                  FailureKind::FileUnusable);
+                                                  ReadFailureKind(error));
     }
 }
 

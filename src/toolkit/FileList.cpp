@@ -1,6 +1,9 @@
 #include "FileList.h"
 
 #include "DesignControls.h"
+#include "MessageBox.h"
+
+#include "core/QuotedText.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -85,18 +88,23 @@ FileList::FileList(std::string suffix, SuffixCase suffixCase, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(delegate_);
     connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit picked(item->text(), PickedBy::Pointer); });
+            [this](QListWidgetItem* item) { emit picked(fileNameOf(*item), PickedBy::Pointer); });
 }
 
 void FileList::setFolder(const QString& folder)
 {
+    if (folder != folder_)
+        reported_.clear();
     folder_ = folder;
     refresh();
 }
 
+QString FileList::fileNameOf(const QListWidgetItem& line) { return line.data(Qt::UserRole).toString(); }
+
 void FileList::refresh()
 {
-    // No folder, or one that cannot be read, shows no files.
+    // No folder, or one that cannot be read, shows no files; the user is told
+    // once that the folder cannot be read, not again at each refresh.
     const Result<std::vector<std::string>> listed =
         ListFileNames(QFile::encodeName(folder_).toStdString(), suffix_, suffixCase_);
     QStringList names;
@@ -105,6 +113,7 @@ void FileList::refresh()
         for (const std::string& name : listed.value())
             names.append(QString::fromStdString(name));
     }
+    reportUnreadable(folder_.isEmpty() || listed.ok() ? std::string() : listed.error());
     if (showsLines(names)) {
         // The same files: the lines stay, the view forgets the pick and its
         // state as the refill would make it.
@@ -112,7 +121,20 @@ void FileList::refresh()
         return;
     }
     clear();
-    addItems(names);
+    for (const QString& name : names) {
+        // A line shows the name with its control characters written out, so
+        // that a line feed or a carriage return in a name never makes it look
+        // like another file's (or two); the pick is the name itself.
+        auto* line = new QListWidgetItem(QString::fromStdString(OneLine(name.toStdString())), this);
+        line->setData(Qt::UserRole, name);
+    }
+}
+
+void FileList::reportUnreadable(const std::string& problem)
+{
+    if (problem != reported_ && !problem.empty())
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(problem));
+    reported_ = problem;
 }
 
 bool FileList::showsLines(const QStringList& names) const
@@ -120,7 +142,7 @@ bool FileList::showsLines(const QStringList& names) const
     if (count() != names.size())
         return false;
     for (int row = 0; row < count(); ++row)
-        if (item(row)->text() != names[row])
+        if (fileNameOf(*item(row)) != names[row])
             return false;
     return true;
 }
@@ -142,7 +164,7 @@ void FileList::keyPressEvent(QKeyEvent* event)
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentItem())
-        emit picked(currentItem()->text(), PickedBy::Key);
+        emit picked(fileNameOf(*currentItem()), PickedBy::Key);
 }
 
 void FileList::changeEvent(QEvent* event)

@@ -4,7 +4,10 @@
 // (core/FileListing.h). Clicking a file, or moving to it with the keys
 // (typing the start of its name too), picks it; Return or Enter asks to open
 // the pick. A name wider than the list shows whole in its tool tip, and the
-// Left and Right keys scroll the list sideways to read it.
+// Left and Right keys scroll the list sideways to read it. A control character
+// in a name is shown written out ("\x0D" for a carriage return), the file
+// picked is the one of the real name. A folder that is there but cannot be
+// read shows no files and says so in a message, once until it changes.
 
 #include "core/FileListing.h"
 
@@ -30,6 +33,9 @@ public:
     FileList(std::string suffix, SuffixCase suffixCase, QWidget* parent);
 
     QString folder() const { return folder_; }
+
+    // The file a line of the list stands for, as the folder names it.
+    static QString fileNameOf(const QListWidgetItem& line);
     void setFolder(const QString& folder);  // and shows its files
 
     void refresh();  // reads the folder again; the pick is cleared
@@ -46,10 +52,13 @@ protected:
 private:
     bool showsLines(const QStringList& names) const;
     bool showsWhole(const QListWidgetItem& line) const;
+    // Says that the folder cannot be read, unless it said so last time.
+    void reportUnreadable(const std::string& problem);
 
     std::string suffix_;
     SuffixCase suffixCase_;
     QString folder_;
+    std::string reported_;  // the last reading problem the user was told of
     FileNameDelegate* delegate_;
 };
 

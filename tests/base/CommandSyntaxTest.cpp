@@ -4,6 +4,7 @@
 
 #include "SharedOptions.h"
 #include "ToolError.h"
+#include "Usage.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,38 @@ TEST(Grammar, RequiredOptionsChoicesAndOptionsOutsideTheTable)
     EXPECT_THROW((void)none.option("colour"), std::logic_error);
     EXPECT_EQ(ChoicesOf("csv|tsv|json"), (std::vector<std::string>{"csv", "tsv", "json"}));
     EXPECT_EQ(ChoicesOf("DIR"), std::vector<std::string>{"DIR"});
+}
+
+// An option its table lets repeat keeps every value, in the order given with
+// the other options, up to the times the table allows; each value of a choice
+// is checked.
+TEST(Grammar, ARepeatableOptionKeepsEveryValueInOrder)
+{
+    const CommandSyntax compare = {"compare",
+                                   {{"library", "DIR", "a library", Presence::OneOf, 2},
+                                    {"data-set", "icru37|icru90", "a data set", Presence::OneOf, 2},
+                                    {"units", "mass|linear", "the unit"}},
+                                   "",
+                                   ""};
+    const Arguments parsed =
+        ParseArguments(compare, {"--data-set", "icru90", "--units", "mass", "--library=a", "--data-set=x"});
+    EXPECT_EQ(parsed.inOrder, (std::vector<std::pair<std::string, std::string>>{
+                                  {"data-set", "icru90"}, {"units", "mass"}, {"library", "a"}, {"data-set", "x"}}));
+    EXPECT_EQ(parsed.option("data-set"), "icru90");
+    EXPECT_EQ(parsed.choiceOf("data-set", "icru90", "data set"), "icru90");
+    EXPECT_EQ(Refusal([&] { (void)parsed.choiceOf("data-set", "x", "data set"); }),
+              "unknown data set 'x': use icru37 or icru90");
+    EXPECT_EQ(Refusal([&] {
+                  ParseArguments(compare, {"--units", "mass", "--units", "mass"});
+              }),
+              "option --units is given twice");
+    EXPECT_EQ(Refusal([&] {
+                  ParseArguments(compare, {"--library", "a", "--library", "b", "--library=c"});
+              }),
+              "option --library is given more than 2 times");
+    EXPECT_EQ(Synopsis("usage: ", "esp", compare), "usage: esp compare (--library DIR | --data-set icru37|icru90)\n"
+                                                   "                   (--library DIR | --data-set icru37|icru90)\n"
+                                                   "                   [--units mass|linear]\n");
 }
 
 TEST(SharedOptions, DataSetCutoffAndFormat)

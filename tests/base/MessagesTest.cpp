@@ -31,6 +31,13 @@ TEST(Quoted, EscapesWhatALineCannotShowAndShortensLongTextInItsMiddle)
         {std::string(39, 'a') + "\xC3\xA4" + std::string(50, '-') + "\xC3\xA4" + std::string(19, 'b'),
          std::string(39, 'a') + "\xC3\xA4..." + std::string(19, 'b')},
         {a40 + std::string(30, '\n') + "\n" + b20, a40 + "..." + b20},
+        // What shows nothing or turns the line around is written out: a
+        // byte-order mark, a zero-width space, a right-to-left override.
+        {"\xEF\xBB\xBF"
+         "1",
+         "\\uFEFF1"},
+        {"Wa\xE2\x80\x8Bter \xE2\x80\xAEretaW", "Wa\\u200Bter \\u202EretaW"},
+        {"\xC2\xAD", "\\u00AD"},  // a soft hyphen
     };
     for (const auto& c : cases)
         EXPECT_EQ(Quoted(c.text), c.quoted);

@@ -113,6 +113,8 @@ TEST_F(TemporaryFolder, NamesThatAreNotFileNamesWriteNothing)
         {"..\\table", "is not a file name"},
         {"/table", "is not a file name"},
         {std::string("ta\0ble", 6), "is not a file name"},
+        {"ta\nble", "\"ta\\x0Able\" is not a file name: it must not contain control characters"},
+        {"table\t", "must not contain control characters"},
         {std::string(300, 'x'), "does not accept the file name"},
     };
     fs::create_directory(folder / "sub");

@@ -1,9 +1,12 @@
 #include "core/LibraryLocation.h"
 
+#include "support/OrdinaryUser.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <unistd.h>
 
 using namespace esp;
@@ -72,4 +75,36 @@ TEST_F(LibraryLocation, TheBundledLibraryOfEachDataSet)
         EXPECT_NE(icru37.error().find("ICRU 37 library is not installed"), std::string::npos) << icru37.error();
     EXPECT_EQ(DataSetLibraryFolder(DataSet::Icru37), "library");
     EXPECT_EQ(DataSetLibraryFolder(DataSet::Icru90), "library-icru90");
+}
+
+// A folder that is there but cannot be read is said to be so: neither "does
+// not exist" nor "holds no material library".
+TEST_F(LibraryLocation, AFolderThatCannotBeReadIsSaidToBeSo)
+{
+    const fs::path locked = folderWith("locked", {"STP", "STC", "RST", "RSC"});
+    const fs::path outer = folderWith("outer/library", {"STP", "STC", "RST", "RSC"}).parent_path();
+    const struct {
+        fs::path made;
+        fs::path chosen;
+        std::string says;
+    } cases[] = {
+        {locked, locked, "The folder " + locked.string() + " cannot be read: Permission denied."},
+        {outer, outer / "library", "The library folder " + (outer / "library").string() + " cannot be read"},
+    };
+    for (const auto& c : cases) {
+        const fs::perms permissions = fs::status(c.made).permissions();
+        fs::permissions(c.made, fs::perms::none);
+        std::optional<Result<fs::path>> chosen, bundled;
+        {
+            const OrdinaryUser user;
+            if (!user.enforced())
+                GTEST_SKIP() << "permissions cannot be enforced here";
+            chosen = ChooseLibrary(c.chosen, root_, {});
+            EXPECT_FALSE(LibraryFoldersLacking(c.chosen).ok());
+        }
+        fs::permissions(c.made, permissions);
+        ASSERT_FALSE(chosen->ok());
+        EXPECT_EQ(chosen->kind(), FailureKind::FileUnreadable);
+        EXPECT_NE(chosen->error().find(c.says), std::string::npos) << chosen->error();
+    }
 }

@@ -1,5 +1,5 @@
-// Material names as users type them: the close names offered for a name that
-// matches nothing.
+// Material names as users type them: the name a text stands for, and the
+// close names offered for a name that matches nothing.
 #include "core/MaterialNames.h"
 
 #include <gtest/gtest.h>
@@ -17,4 +17,30 @@ TEST(CloseNames, SlipsCaseAndPartsOfNames)
     EXPECT_EQ(CloseNames("Ari", names), (std::vector<std::string>{"Air"}));
     EXPECT_TRUE(CloseNames("Plutonium dioxide", names).empty());
     EXPECT_EQ(CloseNames("Water", names, 1), (std::vector<std::string>{"Water"}));
+}
+
+TEST(MatchingName, TheLibrarysSpellingElseTheOneThatDiffersOnlyInCase)
+{
+    const std::vector<std::string> names = {"Water", "Water vapor", "Iron", "IRON", "Air"};
+    EXPECT_EQ(MatchingName("Water", names), "Water");
+    EXPECT_EQ(MatchingName("water", names), "Water");
+    EXPECT_EQ(MatchingName("WATER VAPOR", names), "Water vapor");
+    EXPECT_EQ(MatchingName("IRON", names), "IRON");
+    EXPECT_EQ(MatchingName("iron", names), std::nullopt);  // Iron or IRON: not one
+    EXPECT_EQ(MatchingName("Watr", names), std::nullopt);
+    EXPECT_EQ(MatchingName("", names), std::nullopt);
+}
+
+// A text longer than any name a library can hold comes close to none: even
+// one that holds a name many times over (the comparison would otherwise take
+// time in its length squared).
+TEST(CloseNames, ATextLongerThanAnyFileNameComesCloseToNone)
+{
+    std::string longText;
+    while (longText.size() < 128 * 1024)
+        longText += "water";
+    EXPECT_TRUE(CloseNames(longText, {"Water", "Air"}).empty());
+    EXPECT_EQ(CloseNames(std::string(LongestComparedName - 5, 'x') + "water", {"Water"}),
+              std::vector<std::string>{"Water"});
+    EXPECT_LT(UnknownMaterialMessage(longText, {"Water"}, "none").size(), 200u);  // the text shortened
 }

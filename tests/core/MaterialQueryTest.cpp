@@ -58,6 +58,14 @@ TEST_F(MaterialQueryTest, ManyEnergiesGiveWhatEachGivesAlone)
         energies.push_back(std::pow(10.0, -3.0 + 6.0 * k / 3000));
     for (int r = 1; r <= TableRows; ++r)
         energies.push_back(material.unrestricted.Energy[r]);
+    // Testium is an element, whose ratio to air LoadMaterial leaves out as
+    // the restricted calculator does; asked for here as for a compound, so
+    // that the batch's ratio is compared too.
+    const Result<AirReference> air = LoadAirReference(Library::Open({}));
+    ASSERT_TRUE(air.ok()) << air.error();
+    const Result<RestrictedTable> withRatio = LoadRestrictedTable(*material.files.restricted, air.value(), true);
+    ASSERT_TRUE(withRatio.ok()) << withRatio.error();
+    material.restricted = withRatio.value();
     OwnedColumns out(energies.size(), true);
     ASSERT_FALSE(QueryEnergies(material, energies, out.columns).has_value());
 

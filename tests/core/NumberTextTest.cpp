@@ -37,6 +37,27 @@ TEST(NumberText, ReadsWholeFiniteNumbersOnly)
         EXPECT_EQ(ReadNumber(c.text), c.value) << "'" << c.text << "'";
 }
 
+TEST(NumberText, SaysWhyItRefusesAText)
+{
+    const struct {
+        const char* text;
+        const char* refusal;
+    } cases[] = {{"1e400", "is outside the range of numbers"},
+                 {"-1e400", "is outside the range of numbers"},
+                 {"1e-400", "is outside the range of numbers"},
+                 {" 2e-324 ", "is outside the range of numbers"},
+                 {"1e-310", ""},
+                 {"abc", "is not a number"},
+                 {"1e", "is not a number"},
+                 {"inf", "is not a number"},
+                 {"", "is not a number"},
+                 {"2.5", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberRefusal(c.text), c.refusal) << c.text;
+        EXPECT_EQ(ReadNumber(c.text).has_value(), std::string(c.refusal).empty()) << c.text;
+    }
+}
+
 TEST(NumberText, SixDigitsAreTheExactRoundingOfTheBinaryValue)
 {
     // The short way must give what the exact conversion gives, also at and

@@ -18,15 +18,15 @@
 using namespace esp;
 using namespace esp::cli;
 using namespace esp::tools;
-using namespace esp::cli::test;
+using namespace esp::cli::testing;
 namespace fs = std::filesystem;
 
 namespace {
 
 std::string Cell(const std::optional<double>& value) { return value ? SixDigits(*value) : std::string(); }
 
-// Loaded with core's loaders, as a window loads them (with the ratio to air,
-// which the query forms for elements too).
+// Loaded with core's loaders, as a window loads them: the restricted
+// calculator forms the ratio to air for compounds and mixtures only.
 struct WindowTables {
     UnrestrictedTable unrestricted;
     RestrictedTable restricted;
@@ -39,7 +39,7 @@ WindowTables LoadAsWindows(const fs::path& library, const std::string& stem, boo
     const Result<UnrestrictedTable> unrestricted = LoadUnrestrictedTable({library, folder, folder.fileName(stem)});
     const Result<AirReference> air = LoadAirReference(Library(library));
     const Result<RestrictedTable> restricted =
-        LoadRestrictedTable({library, restrictedFolder, restrictedFolder.fileName(stem)}, air.value(), true);
+        LoadRestrictedTable({library, restrictedFolder, restrictedFolder.fileName(stem)}, air.value(), compound);
     EXPECT_TRUE(unrestricted.ok() && restricted.ok());
     return {unrestricted.value(), restricted.value()};
 }
@@ -48,7 +48,7 @@ const std::vector<std::string> Energies = {"0.001", "0.005", "0.00999", "0.01", 
 
 }  // namespace
 
-TEST(Query, RowsAreTheWindowsLookupsWithSixDigits)
+TEST(Query, RowsAreTheWindowsLookupsWithSixDigitsAndTheirDataSet)
 {
     for (const auto& [name, compound] : {std::pair{"Water", true}, {"Bone cortical (ICRP)", true}, {"Iron", false}}) {
         std::vector<std::string> args = {"query", "--material", name};
@@ -58,21 +58,23 @@ TEST(Query, RowsAreTheWindowsLookupsWithSixDigits)
         EXPECT_EQ(run.err, "");
         const auto rows = Cells(run.out);
         ASSERT_EQ(rows.size(), Energies.size() + 1);
-        EXPECT_EQ(rows[0],
-                  (std::vector<std::string>{"energy_MeV", "collision_MeV_cm2_per_g", "radiative_MeV_cm2_per_g",
-                                            "total_MeV_cm2_per_g", "csda_range_g_per_cm2", "radiation_yield",
-                                            "restricted_collision_MeV_cm2_per_g", "cutoff_keV", "ratio_med_air"}));
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"energy_MeV", "collision_MeV_cm2_per_g", "radiative_MeV_cm2_per_g",
+                                                     "total_MeV_cm2_per_g", "csda_range_g_per_cm2", "radiation_yield",
+                                                     "restricted_collision_MeV_cm2_per_g", "cutoff_keV",
+                                                     "ratio_med_air", "data_set"}));
         const WindowTables t = LoadAsWindows(ESP_LIBRARY_DIR, name, compound);
         for (std::size_t k = 0; k < Energies.size(); ++k) {
             const double e = std::stod(Energies[k]);
             const esp::EnergyLookupResult u = esp::LookupEnergy(t.unrestricted, e);
             const esp::RestrictedLookupResult r = esp::LookupRestrictedEnergy(t.restricted, e);
             const bool restricted = e >= 0.01;
+            // An element has no ratio to air, as in the restricted calculator.
+            EXPECT_EQ(compound && restricted, r.MedAirRatio.has_value()) << name << " at " << e;
             EXPECT_EQ(rows[k + 1],
                       (std::vector<std::string>{SixDigits(e), Cell(u.CollisionStp), Cell(u.RadiativeStp),
                                                 Cell(u.TotalStp), Cell(u.CsdaRange), Cell(u.RadiationYield),
                                                 restricted ? Cell(r.RestrictedStp) : "", "1.00000E+01",
-                                                restricted ? Cell(r.MedAirRatio) : ""}))
+                                                restricted ? Cell(r.MedAirRatio) : "", "ICRU 37"}))
                 << name << " at " << e;
         }
         // Below 10 keV the table has no range, yield or restricted value.
@@ -89,8 +91,9 @@ TEST(Query, AMaterialWithoutRestrictedFileHasNoRestrictedColumns)
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = Cells(run.out);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].size(), 6u);
-    EXPECT_EQ(rows[0].back(), "radiation_yield");
+    ASSERT_EQ(rows[0].size(), 7u);
+    EXPECT_EQ(rows[0][5], "radiation_yield");
+    EXPECT_EQ(rows[0][6], "data_set");
 }
 
 TEST(Query, UnitsAreNamedInTheColumnsAndScaleWithTheDensity)
@@ -128,11 +131,13 @@ TEST(Query, JsonHoldsTheCsvValuesUnderTheSameNamesWithNullForNoData)
     const auto csv = Cells(Esp({"query", "--material", "Water", "0.005", "1"}).out);
     const Outcome json = Esp({"query", "--material", "Water", "--format", "json", "0.005", "1"});
     ASSERT_EQ(json.status, 0);
+    // Where the figures come from stands beside the rows, for each part.
     std::string expected = "{\"material\": \"Water\", \"data_set\": \"ICRU 37\", \"density_g_per_cm3\": 1.00000E+00, "
-                           "\"rows\": [";
+                           "\"restricted_data_set\": \"ICRU 37\", \"cutoff_keV\": 1.00000E+01, \"rows\": [";
+    ASSERT_EQ(csv[0].back(), "data_set");
     for (std::size_t r = 1; r < csv.size(); ++r) {
         expected += r == 1 ? "\n{" : ",\n{";
-        for (std::size_t c = 0; c < csv[0].size(); ++c)
+        for (std::size_t c = 0; c + 1 < csv[0].size(); ++c)
             expected += (c ? ", \"" : "\"") + csv[0][c] + "\": " + (csv[r][c].empty() ? "null" : csv[r][c]);
         expected += "}";
     }
@@ -175,7 +180,7 @@ TEST(Range, InvertsQueryAcrossTheTable)
     ASSERT_EQ(run.status, 0) << run.err;
     const auto rows = Cells(run.out);
     ASSERT_EQ(rows.size(), 101u);
-    EXPECT_EQ(rows[0], (std::vector<std::string>{"csda_range_g_per_cm2", "energy_MeV"}));
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"csda_range_g_per_cm2", "energy_MeV", "data_set"}));
     std::vector<std::string> query = {"query", "--material", "Water"};
     for (std::size_t k = 0; k < ranges.size(); ++k)
         query.push_back(rows[k + 1][1]);
@@ -236,13 +241,26 @@ TEST(BadInput, OneLineOnTheErrorStreamExitStatusTwoAndNothingPrinted)
          "1.00000E+03 MeV"},
         {{"query", "--material", "Water", "0.0009"}, "", "lies outside the table's energies"},
         {{"query", "--material", "Water", "-"},
-         "1\n2\n\n1e-4\n",
-         "esp: energy '1e-4' (line 4 of standard input) lies outside"},
+         "1e-4\n1\n",
+         "esp: energy '1e-4' (line 1 of standard input) lies outside"},
         {{"query", "--material", "Water", "-"},
-         "1\n2,5\n",
-         "esp: energy '2,5' (line 2 of standard input) is not a number"},
+         "\n\xEF\xBB\xBF"
+         "1\n",
+         "esp: energy '\\uFEFF1' (line 2 of standard input) is not a number"},
+        {{"query", "--material", "Water", "1e400"},
+         "",
+         "esp: energy '1e400' (value 1 on the command line) is outside the range of numbers"},
+        {{"query", "--material", "Water", "1e-400"}, "", "is outside the range of numbers"},
         {{"query", "--material", "Water", "1", "-"}, "", "stands alone"},
         {{"query", "--material", "Water"}, "", "esp: no energies given"},
+        {{"query", "--material", "Water", "-"}, "\n \n", "esp: no energies given: standard input holds none"},
+        {{"query", "--library", ESP_LIBRARY_DIR, "--data-set", "icru90", "--material", "Water", "1"},
+         "",
+         "esp: give either --library or --data-set, not both"},
+        {{"query", "--material", std::string(128 * 1024, 'w') + "ater", "1"},
+         "",
+         "esp: unknown material 'wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww...wwwwwwwwwwwwwwwwater'; no name comes "
+         "close"},
         {{"query", "1"}, "", "esp: option --material is required"},
         {{"query", "--material", "Water", "--units", "SI", "1"},
          "",
@@ -292,7 +310,8 @@ TEST(BadInput, FilesThatCannotBeReadAreExitStatusOne)
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"query", "--library", folder.path().string(), "--material", "Broken", "1"}, "STC\\Broken.stc"},
+        {{"query", "--library", folder.path().string(), "--material", "Broken", "1"},
+         "esp: The file STC/Broken.stc cannot be used"},
         {{"ratio", "--medium", "Water", "--reference", "Air", "--spectrum", (folder.path() / "none.csv").string()},
          "the spectrum file"},
     };
@@ -349,10 +368,12 @@ TEST(Generator, LibraryAndMaterialRunUnderEsp)
     EXPECT_EQ(std::count(mine.err.begin(), mine.err.end(), '\n'), 1);
     EXPECT_EQ(mine.err.rfind("esp: warning: ", 0), 0u) << mine.err;
     const auto ours = Cells(mine.out), library = Cells(Esp({"query", "--material", "Water", "1", "5"}).out);
+    ASSERT_EQ(ours[0][8], "ratio_med_air");
     for (std::size_t r = 1; r < 3; ++r) {
-        EXPECT_EQ(std::vector<std::string>(ours[r].begin(), ours[r].end() - 1),
-                  std::vector<std::string>(library[r].begin(), library[r].end() - 1));
-        EXPECT_EQ(ours[r].back(), "");
+        EXPECT_EQ(std::vector<std::string>(ours[r].begin(), ours[r].begin() + 8),
+                  std::vector<std::string>(library[r].begin(), library[r].begin() + 8));
+        EXPECT_EQ(ours[r][8], "");
+        EXPECT_EQ(ours[r][9], library[r][9]);  // both ICRU 37
     }
 
     const Outcome refused = Esp({"material", "--name", "X", folder.path().string()});

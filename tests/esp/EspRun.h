@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of esp's commands share: esp run in-process as a script runs
-// it, a scratch folder of the test's own, and the cells of CSV output.
+// esp run in-process as a script runs it, on the generated libraries: its
+// exit status and what it wrote on each stream; the cells of its CSV output;
+// a scratch folder of a test's own.
 
 #include "Esp.h"
 
@@ -13,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace esp::cli::test {
+namespace esp::cli::testing {
 
 namespace fs = std::filesystem;
 
@@ -22,36 +23,11 @@ struct Outcome {
     std::string out, err;
 };
 
-// A folder of its own for a test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = fs::temp_directory_path() / ("esp-command-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() { fs::remove_all(path_); }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-    fs::path write(const std::string& name, const std::string& text) const
-    {
-        const fs::path file = path_ / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-
-private:
-    fs::path path_;
-};
-
-// Runs esp started in `folder`, the program standing in `programFolder`.
+// Runs esp started in `folder`, the program standing in `programFolder`
+// (where nothing is installed, unless a test puts it there).
 inline Outcome Esp(const std::vector<std::string>& args, const std::string& input = {},
-                   const fs::path& folder = ESP_LIBRARY_DIR, const fs::path& programFolder = "/nonexistent/bin")
+                   const std::filesystem::path& folder = ESP_LIBRARY_DIR,
+                   const std::filesystem::path& programFolder = "/nonexistent/bin")
 {
     std::istringstream in(input);
     std::ostringstream out, err;
@@ -60,6 +36,7 @@ inline Outcome Esp(const std::vector<std::string>& args, const std::string& inpu
     return {status, out.str(), err.str()};
 }
 
+// The cells of each line of CSV (or TSV) output, split at the separator.
 inline std::vector<std::vector<std::string>> Cells(const std::string& text, char separator = ',')
 {
     std::vector<std::vector<std::string>> rows;
@@ -75,4 +52,32 @@ inline std::vector<std::vector<std::string>> Cells(const std::string& text, char
     return rows;
 }
 
-}  // namespace esp::cli::test
+// A folder of its own for a test, readable by everyone, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::temp_directory_path()
+                / ("esp-command-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) const
+    {
+        const std::filesystem::path file = path_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        return file;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace esp::cli::testing

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -42,9 +43,9 @@ Outcome Libgen(const std::vector<std::string>& args)
 
 // The help of each command of both programs, and each program's own.
 const std::vector<std::pair<std::string, std::vector<std::string>>> CommandHelps = {
-    {"esp", {"query", "--help"}},       {"esp", {"range", "-h"}},        {"esp", {"ratio", "--help"}},
-    {"esp", {"library", "--help"}},     {"esp", {"material", "--help"}}, {"esp-libgen", {"library", "--help"}},
-    {"esp-libgen", {"material", "-h"}},
+    {"esp", {"query", "--help"}},          {"esp", {"range", "-h"}},           {"esp", {"ratio", "--help"}},
+    {"esp", {"compare", "--help"}},        {"esp", {"library", "--help"}},     {"esp", {"material", "--help"}},
+    {"esp-libgen", {"library", "--help"}}, {"esp-libgen", {"material", "-h"}},
 };
 
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& args)

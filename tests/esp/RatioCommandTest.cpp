@@ -18,7 +18,7 @@
 #include <map>
 
 using namespace esp;
-using namespace esp::cli::test;
+using namespace esp::cli::testing;
 namespace fs = std::filesystem;
 
 namespace {
@@ -317,7 +317,7 @@ TEST(Ratio, RefusalsAreOneLine)
         {With(WaterToAir, {"--table", "--print-spectrum"}), 2, "esp: --print-spectrum prints one spectrum"},
         {With(WaterToAir, {"--source", "co60", "5"}), 2, "esp: unexpected value '5': values follow --table"},
         {With(WaterToAir, {"--source", "co60", "--data-set", "icru90", "--library", ESP_LIBRARY_DIR}), 2,
-         "esp: --data-set and --library both choose the library"},
+         "esp: give either --library or --data-set, not both"},
         {{"ratio", "--burns", "5"}, 2, "esp: --burns takes two values after the options: R50 and the depth"},
         {{"ratio", "--burns", "--medium", "Water", "5", "3"},
          2,

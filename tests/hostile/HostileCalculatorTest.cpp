@@ -16,6 +16,7 @@
 #include "core/UnrestrictedTable.h"
 #include "support/HostileWindowSupport.h"
 #include "support/LibraryFiles.h"
+#include "support/OrdinaryUser.h"
 #include "toolkit/Fonts.h"
 
 #include <csignal>
@@ -268,6 +269,40 @@ private slots:
         Click(restricted.Command2);
         expectOneWarning("it is a pipe or a device, not a file", "RST\\Later.rst");
         QCOMPARE(restricted.List1->count(), 0);
+    }
+
+    // A folder of the library that is there but cannot be read: the list of
+    // its files says so, once, and shows none; the air reference in it cannot
+    // be read either, and says so.
+    void aFolderThatCannotBeReadIsSaidToBeSo()
+    {
+        writeLibraryFile("STC/Water.stc", QByteArray::fromStdString(FixtureText("STC/PerLine.stc")));
+        QVERIFY(QFile::setPermissions(QStringLiteral("RSC"), QFile::Permissions()));
+        {
+            const OrdinaryUser user;
+            if (!user.enforced())
+                QSKIP("permissions cannot be enforced here");
+            Form6& menu = Window<Form6>();
+            ShowWindow(menu);
+            Click(menu.Command2);
+            Form7& form = Window<Form7>();
+            QVERIFY(form.isVisible());
+            QCOMPARE(LinesOf(form.File2), QStringList());
+            form.File2->refresh();
+        }
+        QVERIFY(QFile::setPermissions(QStringLiteral("RSC"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QStringList folderMessages, airMessages;
+        for (const RecordedMessage& message : messages) {
+            QCOMPARE(message.icon, MessageIcon::Warning);
+            if (message.text.contains(QStringLiteral("RSC cannot be read: Permission denied.")))
+                folderMessages.append(message.text);
+            else if (message.text.contains(QStringLiteral("RSC\\Air.rsc cannot be used: the file cannot be read")))
+                airMessages.append(message.text);
+            else
+                QFAIL(qPrintable(message.text));
+        }
+        QCOMPARE(folderMessages.size(), 1);
+        QCOMPARE(airMessages.size(), 1);
     }
 
     // The air reference is read when the menu's button opens the restricted

@@ -78,6 +78,15 @@ QList<Qt::TextFormat> formatsOfLabelsHolding(const QString& text)
     return formats;
 }
 
+// Saves the chart window's picture as SVG to `path` through its context
+// menu; how many questions the save dialog was asked.
+auto saveChartAsSvg(Form2& charts, const QString& path)
+{
+    SaveDialogRecorder dialog(path);
+    ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(), QStringLiteral("Save image\u2026"));
+    return dialog.questions.size();
+}
+
 }  // namespace
 
 class HostileNamesTest : public QObject, public HostileWindowSupport {
@@ -179,12 +188,7 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        {
-            SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.svg")));
-            ChooseFromContextMenu(charts.Picture1, charts.Picture1->rect().center(),
-                                  QStringLiteral("Save image\u2026"));
-            QCOMPARE(dialog.questions.size(), 1);
-        }
+        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
         QCOMPARE(messages.size(), 0);
         QFile svg(folder.filePath(QStringLiteral("chart.svg")));
         QVERIFY(svg.open(QIODevice::ReadOnly));
@@ -202,6 +206,38 @@ private slots:
         QCOMPARE(titles, QStringList{caption});
         QVERIFY(!elements.contains(QStringLiteral("script")));
         QVERIFY(!elements.contains(QStringLiteral("b")));
+    }
+
+    // A control character in a file's title, which XML has no place for even
+    // escaped, is written out in the SVG's own title: the file stays well
+    // formed.
+    void savedChartOfATitleWithAControlCharacterIsWellFormed()
+    {
+        writeLibraryFile("STP/Copper.stp",
+                         bytes(WithLine(FixtureText("STP/Testium.stp"), 1, "Electrons in  COP\x1BPER\x01")));
+        OpenUnrestrictedCalculator(Library());
+        Form1& form = Window<Form1>();
+        form.File1->refresh();
+        QVERIFY(ClickFile(form.File1, QStringLiteral("Copper.stp")));
+        Click(form.Command2);
+        QCOMPARE(messages.size(), 0);
+        Form2& charts = Window<Form2>();
+        QVERIFY(charts.windowTitle().contains(QChar(0x1B)));
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
+        QCOMPARE(messages.size(), 0);
+        QFile svg(folder.filePath(QStringLiteral("chart.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(svg.readAll());
+        QStringList titles;
+        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
+            if (xml.isStartElement() && xml.name() == u"title")
+                titles.append(xml.readElementText());
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(titles.size(), 1);
+        QVERIFY2(titles[0].contains(QStringLiteral("COP\\x1BPER\\x01")), qPrintable(titles[0]));
     }
 
     // A name that would climb out of its folder if its backslashes were

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sched.h>
 #include <sstream>
 #include <string>
@@ -66,11 +67,22 @@ protected:
         EXPECT_FALSE(fs::exists(folder_ / "STC" / "Test.stc"));
     }
 
+    // The entries of the folder's own folder whose names start with its name:
+    // the folder itself, and anything left beside it.
+    std::vector<std::string> Siblings() const
+    {
+        std::vector<std::string> siblings;
+        for (const auto& e : fs::directory_iterator(folder_.parent_path()))
+            if (e.path().filename().string().find(folder_.filename().string()) != std::string::npos)
+                siblings.push_back(e.path().filename().string());
+        return siblings;
+    }
+
     // Every directory entry below the folder, hidden ones included.
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> entries;
-        if (fs::exists(folder_))
+        if (fs::is_directory(fs::symlink_status(folder_)))
             for (const auto& e : fs::recursive_directory_iterator(folder_))
                 entries.push_back(e.path().lexically_relative(folder_).generic_string());
         std::sort(entries.begin(), entries.end());
@@ -133,6 +145,45 @@ TEST_F(CommandLine, RefusesUnusableInputWithOneLineAndWritesNothing)
         EXPECT_FALSE(fs::exists(folder_));
     }
     EXPECT_NE(err_.str().find("unknown command"), std::string::npos);
+}
+
+// What the program's readers would refuse in the files is refused before
+// anything is written, by the same limits, and named for what it is: a
+// density the files cannot show is a density, not a mean excitation energy.
+TEST_F(CommandLine, RefusesValuesTheReadersWouldRefuseBeforeWritingAnything)
+{
+    struct Case {
+        const char* density;
+        const char* meanExcitationEnergy;  // empty: by the Bragg rule
+        const char* says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"1e-7", "",
+              "the density 1E-07 g/cm3 is too small to be shown: the program reads densities from 1E-06 "
+              "to below 99.9995 g/cm3"},
+             {"100", "", "the density 100 g/cm3 is too large to be shown"},
+             {"99.99996", "75", "the density 100 g/cm3 is too large to be shown"},  // as the file writes it
+             {"1", "1000",
+              "the mean excitation energy 1000 eV is too large to be shown: the program reads mean "
+              "excitation energies from 0.1 to below 999.95 eV"},
+             {"1", "0.05", "the mean excitation energy 0.05 eV is too small to be shown"},
+         }) {
+        SCOPED_TRACE(c.says);
+        std::vector<std::string> args = {"material", "--name", "Test", "--density", c.density, "--formula", "H2O"};
+        if (*c.meanExcitationEnergy)
+            args.insert(args.end(), {"--mean-excitation-energy", c.meanExcitationEnergy});
+        EXPECT_EQ(Run(args), esp::tools::ExitBadInput);
+        const std::string message = err_.str();
+        EXPECT_EQ(message.rfind("esp-libgen: " + std::string(c.says), 0), 0u) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(out_.str(), "");
+        EXPECT_FALSE(fs::exists(folder_));
+    }
+    // The limits themselves are written and read.
+    ASSERT_EQ(Run({"material", "--name", "Thin", "--density", "1e-6", "--formula", "H2O", "--mean-excitation-energy",
+                   "999.9"}),
+              esp::tools::ExitSuccess)
+        << err_.str();
 }
 
 TEST_F(CommandLine, CustomWaterMatchesTheLibrarysWater)
@@ -377,16 +428,16 @@ TEST_F(CommandLine, NeverWritesThroughALink)
     }
     fs::create_directories(folder_ / "RSC");
     fs::create_symlink(outside / "victim", folder_ / "RSC" / "Water.rsc");
-    ASSERT_EQ(Run({"library"}), esp::tools::ExitSuccess) << err_.str();
+    ASSERT_EQ(Run({"library", "--force"}), esp::tools::ExitSuccess) << err_.str();
     EXPECT_EQ(Lines(outside / "victim"), std::vector<std::string>{"untouched"});
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder_ / "RSC" / "Water.rsc")));
     EXPECT_EQ(Lines(folder_ / "RSC" / "Water.rsc").size(), 86u);
 }
 
-// Regenerating a library over a read-only file refuses that material's pair
-// and keeps both its files as they were: nothing is written through a file
-// its owner protected, and no temporary file is left behind.
-TEST_F(CommandLine, AReadOnlyFileKeepsItsMaterialsPairAsItWas)
+// Regenerating a library over a read-only file refuses the whole library and
+// keeps every file as it was: nothing is written through a file its owner
+// protected, and no temporary file or folder is left behind.
+TEST_F(CommandLine, AReadOnlyFileKeepsTheLibraryAsItWas)
 {
     ASSERT_EQ(Run({"library"}), esp::tools::ExitSuccess) << err_.str();
     const fs::path stc = folder_ / "STC" / "Water.stc", rsc = folder_ / "RSC" / "Water.rsc";
@@ -394,14 +445,94 @@ TEST_F(CommandLine, AReadOnlyFileKeepsItsMaterialsPairAsItWas)
     const std::vector<std::string> restricted = Lines(rsc);
     fs::permissions(rsc, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    EXPECT_EQ(Run({"library", "--cutoff", "5"}), esp::tools::ExitFailure);
+    const std::vector<std::string> entries = Entries();
+    EXPECT_EQ(Run({"library", "--cutoff", "5", "--force"}), esp::tools::ExitFailure);
     const std::string message = err_.str();
     EXPECT_NE(message.find("RSC/Water.rsc cannot be written: it is read-only"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     EXPECT_EQ(Lines(stc), std::vector<std::string>{"marker"});
     EXPECT_EQ(Lines(rsc), restricted);
-    for (const std::string& entry : Entries())
-        EXPECT_EQ(entry.find(".tmp"), std::string::npos) << entry;
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(Siblings(), std::vector<std::string>{folder_.filename().string()});
+}
+
+// A library is replaced only when asked, all at once: the files the
+// generator makes are written anew and keep their permission bits, whatever
+// else the folder holds (a custom material, a note) is kept.
+TEST_F(CommandLine, ALibraryIsReplacedOnlyWithForceAndKeepsWhatTheGeneratorDoesNotMake)
+{
+    ASSERT_EQ(Run({"library"}), esp::tools::ExitSuccess) << err_.str();
+    ASSERT_EQ(Run(TestMaterial("My water")), esp::tools::ExitSuccess) << err_.str();
+    fs::create_directories(folder_ / "notes");
+    std::ofstream(folder_ / "notes" / "why.txt") << "kept";
+    const fs::path water = folder_ / "STC" / "Water.stc";
+    std::ofstream(water, std::ios::binary) << "marker";
+    fs::permissions(water, fs::perms::owner_read | fs::perms::owner_write);
+    const std::vector<std::string> custom = Lines(folder_ / "RSC" / "My water.rsc");
+    const std::vector<std::string> entries = Entries();
+
+    EXPECT_EQ(Run({"library", "--cutoff", "5"}), esp::tools::ExitBadInput);
+    EXPECT_EQ(err_.str(), "esp-libgen: the folder " + folder_.string()
+                              + " holds a library already; give --force to replace it (files the generator does not "
+                                "make are kept) (esp-libgen --help shows the usage)\n");
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(Lines(water), std::vector<std::string>{"marker"});
+
+    ASSERT_EQ(Run({"library", "--cutoff", "5", "--force"}), esp::tools::ExitSuccess) << err_.str();
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(Lines(water).size(), 107u);
+    EXPECT_EQ(fs::status(water).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(Lines(folder_ / "RSC" / "Air.rsc")[2].find("cut-off 5 keV"), std::string::npos);
+    EXPECT_EQ(Lines(folder_ / "RSC" / "My water.rsc"), custom);
+    EXPECT_EQ(Lines(folder_ / "notes" / "why.txt"), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Siblings(), std::vector<std::string>{folder_.filename().string()});
+}
+
+// What stands in the way of a library is named in one line, and nothing is
+// changed: a file, a link that leads nowhere, a folder of other files, a file
+// where the library has a folder.
+TEST_F(CommandLine, WhatStandsInTheWayOfALibraryIsNamedInOneLine)
+{
+    const fs::path outside = folder_.string() + "-outside";
+    struct Case {
+        std::function<void()> make;
+        int status;
+        std::string says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {[&] { std::ofstream(folder_) << "a file"; }, esp::tools::ExitFailure, " is a file, not a folder"},
+             {[&] { fs::create_symlink(outside, folder_); }, esp::tools::ExitFailure,
+              " is a link that leads to no folder"},
+             {[&] {
+                  fs::create_directories(folder_);
+                  std::ofstream(folder_ / "letter.txt") << "mine";
+              },
+              esp::tools::ExitBadInput, " holds other files and no library; choose a new or an empty folder"},
+             {[&] {
+                  fs::create_directories(folder_ / "STP");
+                  std::ofstream(folder_ / "RSC") << "in the way";
+              },
+              esp::tools::ExitFailure, "RSC is not a folder of its own but a file or a link"},
+         }) {
+        SCOPED_TRACE(c.says);
+        fs::remove_all(folder_);
+        c.make();
+        const std::vector<std::string> entries = Entries();
+        EXPECT_EQ(Run({"library", "--force"}), c.status);
+        const std::string message = err_.str();
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find("filesystem error"), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(Entries(), entries);
+        EXPECT_EQ(Siblings(), std::vector<std::string>{folder_.filename().string()});
+        fs::remove_all(folder_);
+    }
+    // A custom material meets the same obstacles with the same kind of line.
+    fs::create_directories(folder_);
+    fs::create_symlink(outside, folder_ / "STC");
+    EXPECT_EQ(Run(TestMaterial("Test")), esp::tools::ExitFailure);
+    EXPECT_NE(err_.str().find("STC is a link that leads to no folder"), std::string::npos) << err_.str();
+    EXPECT_EQ(err_.str().find("filesystem error"), std::string::npos) << err_.str();
 }
 
 // The failures a second file meets after the first was written fine: its

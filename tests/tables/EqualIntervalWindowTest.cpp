@@ -501,6 +501,31 @@ private slots:
         QCOMPARE(written, QStringList());
     }
 
+    // A name pasted with a line feed or a tab, which the field shows as a
+    // blank, is refused with one message, and nothing is written.
+    void aNameWithAControlCharacterIsRefused()
+    {
+        for (const QString form : {"Form5", "Form11"}) {
+            EqualIntervalWindow* window = openWindow(form);
+            QVERIFY(window);
+            QVERIFY(window->Dir1->setPath(folder->path()));
+            click(window->Command3);  // defaults: makes Save usable in Form5
+            for (const QString& name : {QStringLiteral("ta\nble"), QStringLiteral("table\t")}) {
+                messages.clear();
+                window->Text2->clear();
+                window->Text2->insert(name);  // as a paste puts it there
+                QCOMPARE(window->Text2->text(), name);
+                click(window->Command1);
+                QCOMPARE(messages.size(), 1);
+                QCOMPARE(messages[0].icon, MessageIcon::Warning);
+                QVERIFY2(messages[0].text.contains(QStringLiteral("must not contain control characters")),
+                         qPrintable(messages[0].text));
+                QVERIFY(window->isVisible());
+                QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            }
+        }
+    }
+
     void aLoadInTheOtherCalculatorLeavesTheTable_data()
     {
         QTest::addColumn<QString>("form");

@@ -3,7 +3,9 @@
 
 #include "toolkit/FileList.h"
 
+#include "support/OrdinaryUser.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
 
 #include <QFile>
 #include <QScrollBar>
@@ -71,11 +73,76 @@ private slots:
         QCOMPARE(LinesOf(list), expected);
     }
 
-    void aFolderThatCannotBeReadShowsNothing()
+    void aFolderThatDoesNotExistShowsNothingAndSaysNothing()
     {
+        QStringList messages;
+        SetMessageHandler([&](QWidget*, MessageIcon, const QString& text) { messages.append(text); });
         FileList list(".stp", SuffixCase::Ignored, nullptr);
         list.setFolder(path(QStringLiteral("absent")));
         QCOMPARE(list.count(), 0);
+        QCOMPARE(messages, QStringList());
+        SetMessageHandler({});
+    }
+
+    // A folder that is there but cannot be read shows no files and says so,
+    // once: not again at each refresh, but again once it could be read.
+    void aFolderThatCannotBeReadSaysSoOnce()
+    {
+        QVERIFY(QFile::setPermissions(folder_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                           | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("STP")));
+        const QString folder = path(QStringLiteral("STP"));
+        QVERIFY(WriteFile(folder + QStringLiteral("/Iron.stp")));
+        QStringList messages;
+        SetMessageHandler([&](QWidget*, MessageIcon icon, const QString& text) {
+            QCOMPARE(icon, MessageIcon::Warning);
+            messages.append(text);
+        });
+        const auto lock = [&](bool locked) {
+            QVERIFY(QFile::setPermissions(folder, locked ? QFile::Permissions()
+                                                         : QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                               | QFile::ExeOther));
+        };
+        FileList list(".stp", SuffixCase::Ignored, nullptr);
+        {
+            lock(true);
+            const OrdinaryUser user;
+            if (!user.enforced())
+                QSKIP("permissions cannot be enforced here");
+            list.setFolder(folder);
+            list.refresh();
+            QCOMPARE(list.count(), 0);
+            QCOMPARE(messages, QStringList{"The folder " + folder + " cannot be read: Permission denied."});
+        }
+        lock(false);
+        list.refresh();
+        QCOMPARE(LinesOf(list), QStringList{"Iron.stp"});
+        lock(true);
+        {
+            const OrdinaryUser user;
+            list.refresh();
+        }
+        lock(false);
+        QCOMPARE(messages.size(), 2);
+        SetMessageHandler({});
+    }
+
+    // A carriage return or a line feed in a name is shown written out, so
+    // that no name looks like another file's, or like two; a pick gives the
+    // file's real name.
+    void controlCharactersInANameAreShownWrittenOut()
+    {
+        for (const QString& name :
+             {QStringLiteral("Iron.stp"), QStringLiteral("Iron.stp\rLead.stp"), QStringLiteral("Lead\nIron.stp")})
+            QVERIFY(WriteFile(path(name)));
+        FileList list(".stp", SuffixCase::Ignored, nullptr);
+        list.setFolder(folder_->path());
+        QCOMPARE(LinesOf(list), (QStringList{"Iron.stp", "Iron.stp\\x0DLead.stp", "Lead\\x0AIron.stp"}));
+        QStringList picked;
+        connect(&list, &FileList::picked, this, [&](const QString& name) { picked.append(name); });
+        emit list.itemClicked(list.item(2));
+        QCOMPARE(picked, QStringList{"Lead\nIron.stp"});
+        QCOMPARE(FileList::fileNameOf(*list.item(1)), QStringLiteral("Iron.stp\rLead.stp"));
     }
 
     void refreshForgetsThePickAndFollowsTheFolder()

@@ -17,9 +17,10 @@ std::string unknownOption(const CommandSyntax& syntax, const std::string& option
     return "unknown option '" + Quoted(option) + "'";
 }
 
-std::string givenTwice(const CommandSyntax& syntax, const std::string& option)
+std::string givenTooOften(const CommandSyntax& syntax, const std::string& option, int times)
 {
-    return "option " + option + (syntax.wording == OptionWording::NamingCommand ? " given twice" : " is given twice");
+    const std::string often = times == 1 ? "twice" : "more than " + std::to_string(times) + " times";
+    return "option " + option + (syntax.wording == OptionWording::NamingCommand ? " given " : " is given ") + often;
 }
 
 // "a, b or c".
@@ -62,7 +63,12 @@ bool Arguments::given(std::string_view name) const { return option(name).has_val
 
 std::string Arguments::choice(std::string_view name, std::string_view fallback, std::string_view what) const
 {
-    const std::string value = option(name).value_or(std::string(fallback));
+    return choiceOf(name, option(name).value_or(std::string(fallback)), what);
+}
+
+std::string Arguments::choiceOf(std::string_view name, const std::string& value, std::string_view what) const
+{
+    option(name);  // declared, or a fault of the program
     const std::vector<std::string> choices = ChoicesOf(syntax->find(name)->placeholder);
     if (std::find(choices.begin(), choices.end(), value) == choices.end())
         throw BadInput("unknown " + std::string(what) + " '" + Quoted(value) + "': use " + listed(choices));
@@ -104,8 +110,12 @@ Arguments ParseArguments(const CommandSyntax& syntax, const std::vector<std::str
         } else {
             throw BadInput("option " + option + " needs a value");
         }
-        if (!parsed.values.emplace(declared->name, value).second)
-            throw BadInput(givenTwice(syntax, option));
+        parsed.values.emplace(declared->name, value);
+        const auto times = std::count_if(parsed.inOrder.begin(), parsed.inOrder.end(),
+                                         [&](const auto& given) { return given.first == declared->name; });
+        if (times >= declared->times)
+            throw BadInput(givenTooOften(syntax, option, declared->times));
+        parsed.inOrder.emplace_back(declared->name, value);
     }
     return parsed;
 }

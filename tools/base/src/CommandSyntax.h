@@ -7,14 +7,16 @@
 //   --help, -h                   asks for the command's help (anywhere)
 //   --                           ends the options; what follows is positional
 //   -, -5, and every other word  positional
-// An unknown option, an option given twice, and one without its value are
-// refused with one line (CommandError, exit status 2).
+// An unknown option, an option given more often than its table allows (once,
+// unless it says otherwise), and one without its value are refused with one
+// line (CommandError, exit status 2).
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace esp::tools {
@@ -33,6 +35,9 @@ struct Option {
     std::string placeholder;  // the value's: "DIR", or its choices "csv|tsv|json"; empty for no value
     std::string help;         // one line of what the option does, its default in parentheses
     Presence presence = Presence::Optional;
+    // How many times the option may be given (each value is kept, in order);
+    // the usage shows it, or its OneOf group, as many times.
+    int times = 1;
 
     bool takesValue() const { return !placeholder.empty(); }
 };
@@ -58,11 +63,14 @@ struct CommandSyntax {
 struct Arguments {
     const CommandSyntax* syntax = nullptr;
     std::map<std::string, std::string, std::less<>> values;  // by option name; "" for an option without value
+    // Every option given, by name with its value, in the order given.
+    std::vector<std::pair<std::string, std::string>> inOrder;
     std::vector<std::string> positionals;
     bool help = false;
 
-    // The option's value, none when it was not given. Asking for an option
-    // the table does not declare is a fault of the program (std::logic_error).
+    // The option's value, none when it was not given (the first value of an
+    // option given more than once). Asking for an option the table does not declare is
+    // a fault of the program (std::logic_error).
     std::optional<std::string> option(std::string_view name) const;
     // The value of an option the command cannot do without: refused with
     // "option --NAME is required" when absent.
@@ -73,6 +81,9 @@ struct Arguments {
     // ("csv|tsv|json"), `fallback` when it was not given; anything else is
     // refused with "unknown WHAT 'VALUE': use csv, tsv or json".
     std::string choice(std::string_view name, std::string_view fallback, std::string_view what) const;
+    // The same check of one value of the option, such as one of the values
+    // of an option given more than once.
+    std::string choiceOf(std::string_view name, const std::string& value, std::string_view what) const;
 };
 
 // Reads `args` (the words after the command's name) by the command's table.

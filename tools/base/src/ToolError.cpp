@@ -11,14 +11,15 @@ CommandError UnknownCommand(std::string_view name) { return BadInput("unknown co
 
 CommandError FailureOf(FailureKind kind, const std::string& message)
 {
-    return kind == FailureKind::FileUnusable ? FileFailure(message) : BadInput(message);
+    const bool file = kind == FailureKind::FileUnusable || kind == FailureKind::FileUnreadable;
+    return file ? FileFailure(message) : BadInput(message);
 }
 
 double RequireNumber(std::string_view text, const std::string& what)
 {
     const std::optional<double> value = ReadNumber(text);
     if (!value)
-        throw BadInput(what + " '" + Quoted(text) + "' is not a number");
+        throw BadInput(what + " '" + Quoted(text) + "' " + NumberRefusal(text));
     return *value;
 }
 

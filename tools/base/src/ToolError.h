@@ -50,7 +50,8 @@ const T& Required(const Result<T>& result)
 }
 
 // ReadNumber of a value the user gave, refused when it is not a number:
-// "WHAT 'TEXT' is not a number" (exit status 2).
+// "WHAT 'TEXT' is not a number", or "... is outside the range of numbers"
+// (exit status 2).
 double RequireNumber(std::string_view text, const std::string& what);
 
 // Runs `command` and returns its exit status. Whatever it throws ends as one

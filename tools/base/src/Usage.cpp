@@ -4,6 +4,8 @@
 
 #include "core/ProgramName.h"
 
+#include <algorithm>
+
 namespace esp::tools {
 
 namespace {
@@ -20,19 +22,29 @@ std::string optionUsage(const Option& option)
 }
 
 // The usage's items: each option, the options of a run marked OneOf as one
-// item "(--a A | --b B)", then the operands.
+// item "(--a A | --b B)", each as many times as it may be given, then the
+// operands.
 std::vector<std::string> usageItems(const CommandSyntax& command)
 {
     std::vector<std::string> items;
     bool inGroup = false;
+    int times = 1;
+    const auto repeat = [&] { items.insert(items.end(), static_cast<std::size_t>(times - 1), items.back()); };
     for (const Option& option : command.options) {
         const bool grouped = option.presence == Presence::OneOf;
-        if (grouped && inGroup)
+        if (grouped && inGroup) {
             items.back().insert(items.back().size() - 1, " | " + optionUsage(option));
-        else
-            items.push_back(grouped ? "(" + optionUsage(option) + ")" : optionUsage(option));
+            times = std::max(times, option.times);
+            continue;
+        }
+        if (!items.empty())
+            repeat();
+        items.push_back(grouped ? "(" + optionUsage(option) + ")" : optionUsage(option));
         inGroup = grouped;
+        times = option.times;
     }
+    if (!items.empty())
+        repeat();
     if (!command.operands.empty())
         items.push_back(command.operands);
     return items;
@@ -108,13 +120,14 @@ std::string UsageHint(std::string_view program) { return " (" + std::string(prog
 
 std::string VersionLine(std::string_view program) { return std::string(program) + " " + ProgramVersion + "\n"; }
 
-std::string ExitStatusHelp()
+std::string ExitStatusHelp(std::string_view besidesOutput)
 {
-    const std::string text =
-        "Exit status: " + std::to_string(ExitSuccess) + " on success; " + std::to_string(ExitBadInput)
-        + " for input that cannot be used (one line on the error stream, nothing on the "
-          "output); "
-        + std::to_string(ExitFailure) + " when a file cannot be read or the output cannot be written.";
+    const std::string text = "Exit status: " + std::to_string(ExitSuccess) + " on success; "
+                             + std::to_string(ExitBadInput)
+                             + " for input that cannot be used (one line on the error stream, nothing on the "
+                               "output"
+                             + std::string(besidesOutput) + "); " + std::to_string(ExitFailure)
+                             + " when a file cannot be read or the output cannot be written.";
     return WrapItems(Words(text), "", "");
 }
 

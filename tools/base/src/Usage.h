@@ -46,7 +46,8 @@ std::string UsageHint(std::string_view program);
 // "PROGRAM VERSION", the answer to --version.
 std::string VersionLine(std::string_view program);
 
-// What the exit statuses mean, as the programs' help ends.
-std::string ExitStatusHelp();
+// What the exit statuses mean, as the programs' help ends; `besidesOutput`
+// completes "nothing on the output" where a program writes some ("but ...").
+std::string ExitStatusHelp(std::string_view besidesOutput = {});
 
 }  // namespace esp::tools

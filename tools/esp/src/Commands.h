@@ -1,14 +1,14 @@
 // The commands of esp and what they share: the library a run uses, the
-// catalogue, the lists of numbers given as arguments or on standard input.
+// catalogue.
 #pragma once
 
 #include "CommandSyntax.h"
 #include "Esp.h"
 
+#include "core/DataSet.h"
 #include "core/Library.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,30 +17,33 @@ namespace esp::cli {
 
 int RunQuery(const tools::Arguments& arguments, const Environment& environment);
 int RunRange(const tools::Arguments& arguments, const Environment& environment);
+int RunCompare(const tools::Arguments& arguments, const Environment& environment);
 int RunRatio(const tools::Arguments& arguments, const Environment& environment);
 
-// The library of a query: --library DIR when given (it must hold the four
-// folders), else the current folder when it holds a library, else the one
-// installed beside the program; refused when there is none.
+// A library named on the command line: a folder (--library DIR), or the
+// library of a data set that comes with the program (--data-set SET).
+struct LibraryChoice {
+    std::optional<std::string> folder;
+    std::optional<DataSet> dataSet;
+};
+
+// The library of a choice: the folder (it must hold the four folders), or
+// the data set's library installed beside the program or written by the
+// build; without either, the current folder when it holds a library, else the
+// one installed beside the program. Refused when there is none; a folder that
+// is there but cannot be read is exit status 1. Its files are named with "/"
+// in every message.
+Library LibraryOf(const LibraryChoice& choice, const Environment& environment);
+
+// The library of esp query and esp range: --library DIR or --data-set SET,
+// not both.
 Library LibraryFor(const tools::Arguments& arguments, const Environment& environment);
 
-// The library of a command that also takes --data-set: with it, the library
-// of that data set that comes with the program (installed beside it, else
-// the build's); else LibraryFor. --data-set and --library together are
-// refused: each chooses the library.
-Library LibraryOfDataSetFor(const tools::Arguments& arguments, const Environment& environment);
+// The libraries named by --library and --data-set, in the order given.
+std::vector<LibraryChoice> LibraryChoices(const tools::Arguments& arguments);
 
 // The catalogue of the generator's physics, for esp library and esp material:
 // the installed one beside the program, else the source tree's.
 std::filesystem::path CatalogueFor(const Environment& environment);
-
-// The numbers of the positional arguments, or of the lines of standard input
-// for a lone "-" (blank lines skipped). Each is read with ReadNumber and then
-// given to `problem`, which says what is wrong with it ("is not positive") or
-// returns nothing. The first number refused ends the run with one message
-// naming it and where it stands: "energy 'abc' (line 7 of standard input) is
-// not a number". `what` names the numbers ("energy").
-std::vector<double> ReadNumberList(const tools::Arguments& arguments, const Environment& environment,
-                                   const std::string& what, const std::function<std::string(double)>& problem);
 
 }  // namespace esp::cli

@@ -6,6 +6,7 @@
 #include "SharedOptions.h"
 #include "Usage.h"
 
+#include "core/DataSet.h"
 #include "core/ElectronSource.h"
 #include "core/Limits.h"
 #include "core/NumberFormat.h"
@@ -29,25 +30,63 @@ Option libraryOption()
             "else the installed one)"};
 }
 
+Option dataSetLibraryOption()
+{
+    return {"data-set", DataSetOptionNames,
+            "the library of that data set that comes with the program, in place of --library"};
+}
+
 Option materialOption()
 {
-    return {"material", "NAME", "the material: its file name without extension, such as Water", Presence::Required};
+    return {"material", "NAME",
+            "the material: its file name without extension, such as Water (in any case of its letters when "
+            "only one name matches so)",
+            Presence::Required};
 }
+
+Option unitsOption() { return {"units", "mass|linear|kev-per-um", "the unit of the stopping powers (default mass)"}; }
 
 Option rangeUnitOption(const std::string& help) { return {"range-unit", "g/cm2|cm|mm", help}; }
 
-const char* QueryDescription = "Stopping powers, csda range and radiation yield of a library material at\n"
-                               "each energy (MeV), one row each, by the calculator windows' log-log\n"
-                               "interpolation; with the material's restricted file also the restricted\n"
-                               "collision stopping power, its cut-off and the ratio to air. '-' reads one\n"
-                               "energy a line from standard input. Units: mass = MeV cm2/g, linear = MeV/cm,\n"
-                               "kev-per-um = keV/um; ranges in g/cm2, cm or mm. A value the table does not\n"
-                               "have is empty (null in JSON). The library is --library DIR, else the current\n"
-                               "folder when it holds STP, STC, RST and RSC, else the installed one.\n";
+// What the help of the commands that read values says of reading them.
+const char* ValuesHelp = "'-' reads one value a line from standard input, streamed: rows come out as\n"
+                         "they are worked out. A value refused there ends the run after the rows of\n"
+                         "the lines before it, with exit status 2 and one line on the error stream.\n";
 
-const char* RangeDescription = "The energy (MeV) whose csda range is each RANGE, by inverting the log-log\n"
-                               "interpolation of esp query. '-' reads one range a line from standard input.\n"
-                               "The library is chosen as for esp query.\n";
+std::string queryDescription()
+{
+    return "Stopping powers, csda range and radiation yield of a library material at\n"
+           "each energy (MeV), one row each, by the calculator windows' log-log\n"
+           "interpolation; with the material's restricted file also the restricted\n"
+           "collision stopping power, its cut-off and, for a compound or mixture, the\n"
+           "ratio to air (as the restricted calculator forms it). Units: mass =\n"
+           "MeV cm2/g, linear = MeV/cm, kev-per-um = keV/um; ranges in g/cm2, cm or mm.\n"
+           "A value the table does not have is empty (null in JSON). Every row names\n"
+           "its data set (data_set; restricted_data_set too when the restricted file's\n"
+           "differs); JSON names both, and the cut-off, beside the rows.\n"
+           + std::string(ValuesHelp)
+           + "The library is --library DIR or --data-set SET, else the current folder\n"
+             "when it holds STP, STC, RST and RSC, else the installed one.\n";
+}
+
+std::string rangeDescription()
+{
+    return "The energy (MeV) whose csda range is each RANGE, by inverting the log-log\n"
+           "interpolation of esp query; every row names its data set.\n"
+           + std::string(ValuesHelp) + "The library is chosen as for esp query.\n";
+}
+
+std::string compareDescription()
+{
+    return "One material in two libraries, A and B, each given as --library DIR or\n"
+           "--data-set SET (A first): at each energy (MeV) the values of esp query from\n"
+           "both, as esp query prints them (columns ending in _a and _b), and the\n"
+           "difference 100 (B - A) / A in percent of each (_difference_percent). The\n"
+           "restricted stopping powers are compared only at one cut-off, the ratios to\n"
+           "air only when both air references are for one cut-off; a warning says\n"
+           "when they are not. Every row names both data sets.\n"
+           + std::string(ValuesHelp);
+}
 
 std::string ratioDescription()
 {
@@ -87,20 +126,28 @@ const std::vector<Command>& commands()
 {
     static const std::vector<Command> all = {
         {{"query",
-          {libraryOption(),
-           materialOption(),
-           {"units", "mass|linear|kev-per-um", "the unit of the stopping powers (default mass)"},
+          {libraryOption(), dataSetLibraryOption(), materialOption(), unitsOption(),
+           rangeUnitOption("the unit of the csda ranges (default g/cm2)"), tools::FormatOption()},
+          "ENERGY... | -",
+          queryDescription()},
+         RunQuery},
+        {{"range",
+          {libraryOption(), dataSetLibraryOption(), materialOption(),
+           rangeUnitOption("the unit of the ranges given and written (default g/cm2)"), tools::FormatOption()},
+          "RANGE... | -",
+          rangeDescription()},
+         RunRange},
+        {{"compare",
+          {materialOption(),
+           {"library", "DIR", "a library folder: A, then B", Presence::OneOf, 2},
+           {"data-set", DataSetOptionNames, "the library of that data set that comes with the program", Presence::OneOf,
+            2},
+           unitsOption(),
            rangeUnitOption("the unit of the csda ranges (default g/cm2)"),
            tools::FormatOption()},
           "ENERGY... | -",
-          QueryDescription},
-         RunQuery},
-        {{"range",
-          {libraryOption(), materialOption(),
-           rangeUnitOption("the unit of the ranges given and written (default g/cm2)"), tools::FormatOption()},
-          "RANGE... | -",
-          RangeDescription},
-         RunRange},
+          compareDescription()},
+         RunCompare},
         {{"ratio",
           {{"medium", "NAME", "the medium: a material of the library, such as Water", Presence::Required},
            {"reference", "NAME", "the reference material, such as Air", Presence::Required},
@@ -151,7 +198,7 @@ std::string generalUsage()
 std::string generalHelp()
 {
     return "esp: electron stopping powers, csda ranges and Spencer-Attix ratios for scripts\n" + generalUsage() + '\n'
-           + tools::ExitStatusHelp();
+           + tools::ExitStatusHelp(" but the rows of the lines of standard input before a refused one");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The esp command line: stopping powers of the material library for scripts.
-//   esp query   [--library DIR] --material NAME [--units mass|linear|kev-per-um]
-//               [--range-unit g/cm2|cm|mm] [--format csv|tsv|json] ENERGY... | -
-//   esp range   [--library DIR] --material NAME [--range-unit g/cm2|cm|mm]
-//               [--format csv|tsv|json] RANGE... | -
+//   esp query   [--library DIR | --data-set icru37|icru90] --material NAME
+//               [--units mass|linear|kev-per-um] [--range-unit g/cm2|cm|mm]
+//               [--format csv|tsv|json] ENERGY... | -
+//   esp range   [--library DIR | --data-set icru37|icru90] --material NAME
+//               [--range-unit g/cm2|cm|mm] [--format csv|tsv|json] RANGE... | -
+//   esp compare --material NAME (--library DIR | --data-set SET), twice
+//               [--units ...] [--range-unit ...] [--format ...] ENERGY... | -
 //   esp ratio   --medium NAME --reference NAME (--source co60|electrons:E0 |
 //               --spectrum FILE | --table [E0...]) [--print-spectrum] [--cutoff KEV]
 //               [--data-set icru37|icru90 | --library DIR] [--format csv|tsv|json]
@@ -12,7 +15,8 @@
 // Each command's options are declared once, in a table the parser reads them
 // by and the help is written from (tools/base). Exit status 0 on success, 2
 // for input that cannot be used (one line on the error stream and nothing on
-// the output), 1 when a file cannot be read or the output cannot be written.
+// the output, but for the rows of standard input's lines before a refused
+// one), 1 when a file cannot be read or the output cannot be written.
 #pragma once
 
 #include <filesystem>

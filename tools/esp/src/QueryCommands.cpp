@@ -3,69 +3,84 @@
 
 #include "CommandError.h"
 #include "Commands.h"
+#include "QueryColumns.h"
 #include "SharedOptions.h"
 #include "TableWriter.h"
-#include "Units.h"
+#include "ValueRows.h"
 
 #include "core/MaterialQuery.h"
-#include "core/NumberFormat.h"
 
-#include <array>
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 namespace esp::cli {
 
 namespace {
 
-RangeUnit rangeUnitOf(const tools::Arguments& arguments)
-{
-    const std::string name = arguments.option("range-unit").value_or("g/cm2");
-    const std::optional<RangeUnit> unit = RangeUnitNamed(name);
-    if (!unit)
-        throw BadInput("unknown range unit '" + Quoted(name) + "': use g/cm2, cm or mm");
-    return *unit;
-}
+const ValueNames Energies{"energy", "energies"};
+const ValueNames Ranges{"range", "ranges"};
 
-StoppingUnit stoppingUnitOf(const tools::Arguments& arguments)
-{
-    const std::string name = arguments.option("units").value_or("mass");
-    const std::optional<StoppingUnit> unit = StoppingUnitNamed(name);
-    if (!unit)
-        throw BadInput("unknown units '" + Quoted(name) + "': use mass, linear or kev-per-um");
-    return *unit;
-}
-
-// The density a unit needs, refused when the file's is not a usable number.
-void requireDensity(const LoadedMaterial& material, bool needed)
-{
-    const double density = material.unrestricted.Density;
-    if (needed && !(density > 0 && std::isfinite(density)))
-        throw FileFailure("the density in " + material.files.unrestricted.displayPath() + " is "
-                          + FormatGeneral(density) + ", not a positive number: the unit asked for needs it");
-}
-
-void requireValues(const tools::Arguments& arguments, const std::string& what)
-{
-    if (arguments.positionals.empty())
-        throw BadInput("no " + what
-                       + " given: give them as values after the options, or '-' to read them from "
-                         "standard input");
-}
-
-void writeWarnings(const LoadedMaterial& material, std::ostream& err)
-{
-    for (const std::string& warning : material.warnings)
-        err << "esp: warning: " << OneLine(warning) << '\n';
-}
-
+// The fields of a table of one material: its name, then where its figures
+// come from.
 std::vector<tools::TableField> materialFields(const LoadedMaterial& material)
 {
-    const std::string& dataSet = material.unrestricted.Origin.dataSet;
-    return {{"material", material.name, std::nullopt},
-            {"data_set", dataSet.empty() ? std::nullopt : std::optional<std::string>(dataSet), std::nullopt},
-            {"density_g_per_cm3", std::nullopt, material.unrestricted.Density}};
+    std::vector<tools::TableField> fields = {{"material", material.name, std::nullopt}};
+    for (tools::TableField& field : ProvenanceFields(material, ""))
+        fields.push_back(std::move(field));
+    return fields;
 }
+
+// The values of a query at a block of energies, looked up in one call
+// (core/MaterialQuery.h: QueryEnergies, every value QueryEnergy's to the last
+// bit), up to the first energy refused.
+class QueryColumnValues {
+public:
+    QueryColumnValues(const LoadedMaterial& material, std::span<const double> energies)
+        : material_(material), energies_(energies), count_(energies.size()), store_(7 * count_)
+    {
+        QueryColumns columns{column(0), column(1), column(2), column(3), column(4), {}, {}};
+        if (material.restricted) {
+            columns.restricted = column(5);
+            columns.ratioToAir = column(6);
+        }
+        refusal = QueryEnergies(material, energies, columns);
+    }
+
+    // The query row of energy k, as QueryEnergy gives it.
+    QueryRow row(std::size_t k) const
+    {
+        QueryRow row;
+        row.energy = energies_[k];
+        row.collision = valueOf(0, k);
+        row.radiative = valueOf(1, k);
+        row.total = valueOf(2, k);
+        row.csdaRange = valueOf(3, k);
+        row.radiationYield = valueOf(4, k);
+        if (material_.restricted) {
+            row.restricted = valueOf(5, k);
+            row.ratioToAir = valueOf(6, k);
+            row.cutoffKeV = material_.restricted->Origin.cutoffKeV;
+        }
+        return row;
+    }
+
+    std::optional<QueryRefusal> refusal;
+
+private:
+    std::span<double> column(std::size_t c) { return std::span<double>(store_).subspan(c * count_, count_); }
+    // NaN is the batched query's "no data".
+    std::optional<double> valueOf(std::size_t c, std::size_t k) const
+    {
+        const double value = store_[c * count_ + k];
+        return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+    }
+
+    const LoadedMaterial& material_;
+    std::span<const double> energies_;
+    std::size_t count_;
+    std::vector<double> store_;
+};
 
 }  // namespace
 
@@ -73,53 +88,37 @@ int RunQuery(const tools::Arguments& arguments, const Environment& environment)
 {
     const Library library = LibraryFor(arguments, environment);
     const std::string name = arguments.required("material");
-    const StoppingUnit unit = stoppingUnitOf(arguments);
-    const RangeUnit rangeUnit = rangeUnitOf(arguments);
+    const QueryUnits units = QueryUnitsOf(arguments);
     const tools::OutputFormat format = tools::OutputFormatOf(arguments);
-    requireValues(arguments, "energies");
+    RequireValues(arguments, Energies);
 
     const LoadedMaterial material = Required(LoadMaterial(library, name));
-    requireDensity(material, NeedsDensity(unit) || NeedsDensity(rangeUnit));
-    // Every energy is queried while the list is read, so that the first one
-    // refused ends the run before anything is written.
-    std::vector<QueryRow> rows;
-    ReadNumberList(arguments, environment, "energy", [&](double energy) -> std::string {
-        const Result<QueryRow> row = QueryEnergy(material, energy);
-        if (!row.ok())
-            return row.error();
-        rows.push_back(row.value());
-        return {};
-    });
-    writeWarnings(material, environment.err);
+    RequireDensity(material, units);
+    WriteWarnings(material, environment.err);
 
-    const double density = material.unrestricted.Density;
-    const double s = StoppingFactor(unit, density);
-    const double r = RangeFactor(rangeUnit, density);
-    const std::string su = "_" + UnitSuffix(unit);
-    std::vector<std::string> columns = {
-        "energy_MeV",     "collision" + su, "radiative" + su, "total" + su, "csda_range_" + UnitSuffix(rangeUnit),
-        "radiation_yield"};
-    const bool restricted = material.restricted.has_value();
-    if (restricted)
-        columns.insert(columns.end(), {"restricted_collision" + su, "cutoff_keV", "ratio_med_air"});
-
-    tools::TableWriter writer(environment.out, format, columns, materialFields(material));
-    const auto scaled = [](const std::optional<double>& value, double factor) {
-        return value ? std::optional<double>(*value * factor) : std::nullopt;
-    };
-    for (const QueryRow& row : rows) {
-        const std::array<std::optional<double>, 9> values = {row.energy,
-                                                             scaled(row.collision, s),
-                                                             scaled(row.radiative, s),
-                                                             scaled(row.total, s),
-                                                             scaled(row.csdaRange, r),
-                                                             row.radiationYield,
-                                                             scaled(row.restricted, s),
-                                                             row.cutoffKeV,
-                                                             row.ratioToAir};
-        writer.writeRow(std::span(values.data(), columns.size()));
-    }
-    writer.finish();
+    const std::vector<Quantity> quantities = QuantitiesOf(material);
+    std::vector<std::string> columns = {"energy_MeV"};
+    for (const Quantity quantity : quantities)
+        columns.push_back(ColumnName(quantity, units));
+    tools::TableWriter writer(environment.out, tools::TableLayout(format, columns, materialFields(material)));
+    const UnitFactors factors = FactorsOf(units, material.unrestricted.Density);
+    WriteValueRows(
+        arguments, environment, Energies,
+        [&](std::span<const double> energies, std::span<std::optional<double>> cells) -> std::optional<ValueRefusal> {
+            const QueryColumnValues values(material, energies);
+            const std::size_t answered = values.refusal ? values.refusal->index : energies.size();
+            const std::size_t width = quantities.size() + 1;
+            for (std::size_t k = 0; k < answered; ++k) {
+                const QueryRow row = values.row(k);
+                cells[k * width] = row.energy;
+                for (std::size_t i = 0; i < quantities.size(); ++i)
+                    cells[k * width + i + 1] = ValueIn(quantities[i], row, factors);
+            }
+            if (values.refusal)
+                return ValueRefusal{values.refusal->index, values.refusal->message};
+            return std::nullopt;
+        },
+        writer);
     return ExitSuccess;
 }
 
@@ -127,29 +126,28 @@ int RunRange(const tools::Arguments& arguments, const Environment& environment)
 {
     const Library library = LibraryFor(arguments, environment);
     const std::string name = arguments.required("material");
-    const RangeUnit rangeUnit = rangeUnitOf(arguments);
+    const QueryUnits units{StoppingUnit::Mass, RangeUnitOf(arguments)};
     const tools::OutputFormat format = tools::OutputFormatOf(arguments);
-    requireValues(arguments, "ranges");
+    RequireValues(arguments, Ranges);
 
     const LoadedMaterial material = Required(LoadMaterial(library, name, false));
-    requireDensity(material, NeedsDensity(rangeUnit));
+    RequireDensity(material, units);
     // Ranges in the unit asked for, to g/cm2 and back.
-    const double r = RangeFactor(rangeUnit, material.unrestricted.Density);
-    const std::string unitText = rangeUnit == RangeUnit::GramsPerCm2 ? "g/cm2" : UnitSuffix(rangeUnit);
-    std::vector<std::array<std::optional<double>, 2>> rows;
-    ReadNumberList(arguments, environment, "range", [&](double range) -> std::string {
-        const Result<double> energy = EnergyOfRange(material, range / r, r, unitText);
-        if (!energy.ok())
-            return energy.error();
-        rows.push_back({range, energy.value()});
-        return {};
-    });
-
-    tools::TableWriter writer(environment.out, format, {"csda_range_" + UnitSuffix(rangeUnit), "energy_MeV"},
-                              materialFields(material));
-    for (const auto& values : rows)
-        writer.writeRow(values);
-    writer.finish();
+    const double r = RangeFactor(units.range, material.unrestricted.Density);
+    const std::string unitText = units.range == RangeUnit::GramsPerCm2 ? "g/cm2" : UnitSuffix(units.range);
+    tools::TableWriter writer(
+        environment.out,
+        tools::TableLayout(format, {ColumnName(Quantity::CsdaRange, units), "energy_MeV"}, materialFields(material)));
+    WriteValueRows(arguments, environment, Ranges,
+                   EachValue([&](double range, std::span<std::optional<double>> cells) -> std::string {
+                       const Result<double> energy = EnergyOfRange(material, range / r, r, unitText);
+                       if (!energy.ok())
+                           return energy.error();
+                       cells[0] = range;
+                       cells[1] = energy.value();
+                       return {};
+                   }),
+                   writer);
     return ExitSuccess;
 }
 

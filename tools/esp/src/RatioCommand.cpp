@@ -302,7 +302,7 @@ int RunRatio(const tools::Arguments& arguments, const Environment& environment)
     if (arguments.given("data-set"))
         tools::DataSetOf(arguments);
 
-    const Library library = LibraryOfDataSetFor(arguments, environment);
+    const Library library = LibraryFor(arguments, environment);
     const RatioMedia media = Required(LoadRatioMedia(library, mediumName, referenceName));
     const Provenance provenance{mediumName, referenceName, media.dataSet,
                                 cutoffGiven ? askedCutoff : LibraryCutoffKeV(library) / 1000};

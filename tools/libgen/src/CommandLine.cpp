@@ -12,6 +12,7 @@
 #include "ToolError.h"
 #include "Usage.h"
 
+#include "core/FileChecks.h"
 #include "core/LibraryLayout.h"
 #include "core/NumberFormat.h"
 #include "core/NumberText.h"
@@ -42,7 +43,11 @@ constexpr double GasDensityBelow = 0.01;  // g/cm3
 
 const char* LibraryDescription = "Writes the whole library of a data set into LIBRARY_FOLDER: every element\n"
                                  "(STP, RST) and every compound and mixture of the catalogue (STC, RSC), the\n"
-                                 "air reference included, with restricted tables for the cut-off KEV.\n";
+                                 "air reference included, with restricted tables for the cut-off KEV. The\n"
+                                 "library is written beside the folder and moved into place when complete: a\n"
+                                 "failed run leaves the folder as it was. A folder that holds a library\n"
+                                 "already is replaced only with --force; files in it that the generator does\n"
+                                 "not make (custom materials among them) are kept.\n";
 
 const char* MaterialDescription = "Adds one compound or mixture to the library in LIBRARY_FOLDER, as the pair\n"
                                   "STC/NAME.stc and RSC/NAME.rsc computed by the data set's rules; a name whose\n"
@@ -61,7 +66,10 @@ const std::vector<CommandSyntax>& commands()
 {
     static const std::vector<CommandSyntax> all = {
         {"library",
-         {tools::CatalogueOption(), tools::DataSetOption(), tools::CutoffOption()},
+         {tools::CatalogueOption(),
+          tools::DataSetOption(),
+          tools::CutoffOption(),
+          {"force", "", "replace the library that LIBRARY_FOLDER holds"}},
          "LIBRARY_FOLDER",
          LibraryDescription,
          tools::OptionWording::NamingCommand},
@@ -126,6 +134,20 @@ std::string StateOf(const Arguments& p, double density)
             return s;
     }
     throw BadInput("state '" + Quoted(*state) + "' is not Solid, Liquid or Gas");
+}
+
+// Refuses a value of the header that the program's readers would refuse in
+// the files (core/FileChecks.h), as the files write it: "the density 1E-07
+// g/cm3 is too small to be shown: the program reads densities from 1E-06 to
+// below 99.9995 g/cm3".
+void RequireReadable(const esp::ValueRule& rule, double value, const std::string& unit, const std::string& many)
+{
+    const std::string written = FormatHeaderNumber(value);
+    const std::string why = esp::ValueRefusal(rule, ReadNumber(written).value_or(value));
+    if (!why.empty())
+        throw BadInput(std::string(rule.name) + " " + written + " " + unit + " " + why + ": the program reads " + many
+                       + " from " + FormatHeaderNumber(rule.smallest) + " to below " + FormatHeaderNumber(rule.limit)
+                       + " " + unit);
 }
 
 // Everything the material command needs, checked before anything is computed.
@@ -195,10 +217,12 @@ CustomMaterial ReadCustomMaterial(const Arguments& p, const Catalogue& catalogue
         throw BadInput("material name '" + Quoted(m.name) + "': " + problem);
     m.density = tools::RequireNumber(p.required("density"), "density");
     if (!(m.density > 0.0))
-        throw BadInput("density must be positive, not " + p.required("density"));
+        throw BadInput("density must be positive, not " + Quoted(p.required("density")));
+    RequireReadable(esp::DensityRule, m.density, "g/cm3", "densities");
     m.state = StateOf(p, m.density);
     m.composition = ReadComposition(p, catalogue);
     m.meanExcitationEnergyEv = ReadMeanExcitationEnergy(p, catalogue, m);
+    RequireReadable(esp::MeanExcitationEnergyRule, m.meanExcitationEnergyEv, "eV", "mean excitation energies");
     m.conductor = ReadConductor(p, catalogue, m);
     m.conductionElectronsPerAtom = ReadConductionElectrons(p, m);
     m.dataSet = m.evaluatedBy = tools::DataSetOf(p);
@@ -211,7 +235,7 @@ int RunLibrary(const Arguments& p, const std::string& folder, const Catalogue& c
 {
     const DataSet dataSet = tools::DataSetOf(p);
     const double cutoffMeV = tools::CutoffMeVOf(p);
-    const int count = GenerateLibrary(catalogue, folder, dataSet, cutoffMeV);
+    const int count = GenerateLibrary(catalogue, folder, dataSet, cutoffMeV, p.given("force"));
     out << program << ": wrote " << count << " materials of the " << DataSetName(dataSet) << " data set into " << folder
         << " (cut-off " << FormatHeaderNumber(cutoffMeV * 1000.0) << " keV)\n";
     return tools::ExitSuccess;

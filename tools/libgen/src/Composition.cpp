@@ -74,7 +74,7 @@ private:
             symbol += text_[pos_++];
         const auto z = catalogue_.AtomicNumberOfSymbol(symbol);
         if (!z)
-            throw tools::BadInput("unknown element '" + symbol + "' in formula '" + Quoted() + "'");
+            throw tools::BadInput("unknown element '" + esp::Quoted(symbol) + "' in formula '" + Quoted() + "'");
         return *z;
     }
 
@@ -87,7 +87,7 @@ private:
             return 1.0;
         const std::optional<double> count = ReadNumber(std::string_view(text_).substr(start, pos_ - start));
         if (!count || !(*count > 0.0))
-            Fail("bad count '" + text_.substr(start, pos_ - start) + "'");
+            Fail("bad count '" + esp::Quoted(text_.substr(start, pos_ - start)) + "'");
         return *count;
     }
 
@@ -117,7 +117,7 @@ int AtomicNumberOf(const std::string& token, const Catalogue& catalogue)
     } else if (const auto z = catalogue.AtomicNumberOfSymbol(token)) {
         return *z;
     }
-    throw tools::BadInput("unknown element '" + token + "'");
+    throw tools::BadInput("unknown element '" + Quoted(token) + "'");
 }
 
 std::string Trimmed(const std::string& s)
@@ -136,6 +136,10 @@ std::vector<Constituent> CompositionFromFormula(const std::string& formula, cons
     double totalMass = 0.0;
     for (const auto& [z, n] : atoms)
         totalMass += n * catalogue.Element(z).atomicWeight;
+    // Counts near the largest double pass on their own, but their masses
+    // need not: the fractions would not be numbers.
+    if (!std::isfinite(totalMass))
+        throw tools::BadInput("formula '" + esp::Quoted(formula, 40) + "': the atom counts are too large");
     std::vector<Constituent> composition;
     for (const auto& [z, n] : atoms)
         composition.push_back({z, n * catalogue.Element(z).atomicWeight / totalMass});
@@ -151,15 +155,15 @@ std::vector<Constituent> CompositionFromFractions(const std::string& list, const
         const std::string item = list.substr(start, comma - start);
         const std::size_t colon = item.find(':');
         if (colon == std::string::npos)
-            throw tools::BadInput("mass fraction '" + item + "' is not written as element:fraction");
+            throw tools::BadInput("mass fraction '" + Quoted(item) + "' is not written as element:fraction");
         const int z = AtomicNumberOf(Trimmed(item.substr(0, colon)), catalogue);
         const std::string number = Trimmed(item.substr(colon + 1));
         const std::optional<double> read = ReadNumber(number);
         if (!read)
-            throw tools::BadInput("mass fraction '" + number + "' is not a number");
+            throw tools::BadInput("mass fraction '" + Quoted(number) + "' " + NumberRefusal(number));
         const double fraction = *read;
         if (!(fraction > 0.0 && fraction <= 1.0))
-            throw tools::BadInput("mass fraction " + number + " is not between 0 and 1");
+            throw tools::BadInput("mass fraction " + Quoted(number) + " is not between 0 and 1");
         fractions[z] += fraction;
         start = comma + 1;
     }

@@ -1,5 +1,6 @@
 #include "LibraryGenerator.h"
 
+#include "LibraryFolder.h"
 #include "LibraryWriter.h"
 
 #include <algorithm>
@@ -29,14 +30,16 @@ std::vector<Material> LibraryMaterials(const Catalogue& catalogue, DataSet dataS
 }
 
 int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder, DataSet dataSet,
-                    double cutoffMeV)
+                    double cutoffMeV, bool replace)
 {
+    LibraryFolderWriter folder(libraryFolder, replace);
     int written = 0;
     for (const Material& m : LibraryMaterials(catalogue, dataSet)) {
-        WriteMaterialFiles(libraryFolder, catalogue, m, ComputeMaterialTables(catalogue, m, cutoffMeV));
+        for (const auto& [file, text] : MaterialFiles(catalogue, m, ComputeMaterialTables(catalogue, m, cutoffMeV)))
+            folder.write(file, text);
         ++written;
     }
-    SyncLibraryFolders(libraryFolder);
+    folder.commit();
     return written;
 }
 

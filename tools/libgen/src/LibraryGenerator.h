@@ -4,9 +4,10 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "core/DataSet.h"
 #include "Material.h"
 #include "MaterialTables.h"
+
+#include "core/DataSet.h"
 
 #include <filesystem>
 #include <vector>
@@ -19,8 +20,10 @@ namespace esp::libgen {
 // values, filed as ICRU 90's.
 std::vector<Material> LibraryMaterials(const Catalogue& catalogue, DataSet dataSet = DataSet::Icru37);
 
-// Returns the number of materials written.
+// Writes the library into `libraryFolder` all at once (LibraryFolder.h): a new
+// or empty folder, or with `replace` one that holds a library already.
+// Returns the number of materials written; throws tools::CommandError.
 int GenerateLibrary(const Catalogue& catalogue, const std::filesystem::path& libraryFolder,
-                    DataSet dataSet = DataSet::Icru37, double cutoffMeV = LibraryCutoffMeV);
+                    DataSet dataSet = DataSet::Icru37, double cutoffMeV = LibraryCutoffMeV, bool replace = false);
 
 }  // namespace esp::libgen

@@ -118,6 +118,24 @@ std::string ZOverAText(double zOverA)
     return buffer;
 }
 
+// Why `folder` could not be made: what stands in the way of it or of a folder
+// above it, or what the system said.
+std::string cannotMake(const fs::path& folder, const std::error_code& error)
+{
+    for (fs::path f = folder; !f.empty(); f = f.parent_path()) {
+        std::error_code ignored;
+        const fs::file_status link = fs::symlink_status(f, ignored);
+        if (link.type() == fs::file_type::symlink && !fs::is_directory(f, ignored))
+            return f.string() + " is a link that leads to no folder";
+        if (link.type() != fs::file_type::not_found && link.type() != fs::file_type::directory
+            && link.type() != fs::file_type::symlink)
+            return f.string() + " is a file, not a folder";
+        if (f == f.parent_path())
+            break;
+    }
+    return "the folder " + folder.string() + " cannot be made: " + error.message();
+}
+
 // Folders made for the files, removed again (when still empty) unless the
 // write succeeds.
 class CreatedFolders {
@@ -130,7 +148,10 @@ public:
             if (f == f.parent_path())
                 break;
         }
-        fs::create_directories(folder);
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error)
+            throw std::runtime_error(cannotMake(folder, error));
         made_.insert(made_.end(), missing.begin(), missing.end());  // innermost first
     }
     void Keep() { made_.clear(); }
@@ -298,21 +319,30 @@ std::string FileNameProblem(const std::string& name)
     return {};
 }
 
-void WriteMaterialFiles(const fs::path& libraryFolder, const Catalogue& catalogue, const Material& material,
-                        const MaterialTables& tables)
+std::vector<std::pair<fs::path, std::string>> MaterialFiles(const Catalogue& catalogue, const Material& material,
+                                                            const MaterialTables& tables)
 {
     if (const std::string problem = FileNameProblem(material.name); !problem.empty())
         throw std::invalid_argument(material.name + ": " + problem);
     const bool element = material.kind == MaterialKind::Element;
-    // Build both texts before touching the disk.
-    const std::string unrestricted = UnrestrictedFileText(material, tables);
-    const std::string restricted = RestrictedFileText(catalogue, material, tables);
     const esp::LibraryFolder& unrestrictedFolder = element ? esp::ElementFolder : esp::CompoundFolder;
     const esp::LibraryFolder& restrictedFolder = element ? esp::RestrictedElementFolder : esp::RestrictedCompoundFolder;
-    WriteFilesTogether({
-        {libraryFolder / unrestrictedFolder.name / unrestrictedFolder.fileName(material.name), unrestricted},
-        {libraryFolder / restrictedFolder.name / restrictedFolder.fileName(material.name), restricted},
-    });
+    return {
+        {fs::path(unrestrictedFolder.name) / unrestrictedFolder.fileName(material.name),
+         UnrestrictedFileText(material, tables)},
+        {fs::path(restrictedFolder.name) / restrictedFolder.fileName(material.name),
+         RestrictedFileText(catalogue, material, tables)},
+    };
+}
+
+void WriteMaterialFiles(const fs::path& libraryFolder, const Catalogue& catalogue, const Material& material,
+                        const MaterialTables& tables)
+{
+    // Both texts are built before the disk is touched.
+    std::vector<std::pair<fs::path, std::string>> files = MaterialFiles(catalogue, material, tables);
+    for (auto& [file, text] : files)
+        file = libraryFolder / file;
+    WriteFilesTogether(files);
 }
 
 }  // namespace esp::libgen

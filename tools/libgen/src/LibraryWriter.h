@@ -58,6 +58,12 @@ bool EntryExists(const std::filesystem::path& path);
 // through a power loss once the folders are synced (SyncLibraryFolders).
 void WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
 
+// Both files of the material, each by its path in a library ("STP/Iron.stp")
+// with its text.
+std::vector<std::pair<std::filesystem::path, std::string>> MaterialFiles(const Catalogue& catalogue,
+                                                                         const Material& material,
+                                                                         const MaterialTables& tables);
+
 // Writes both files of the material into the library folder, creating the
 // STP/STC/RST/RSC folder it needs, both or neither. Throws on I/O failure.
 void WriteMaterialFiles(const std::filesystem::path& libraryFolder, const Catalogue& catalogue,
