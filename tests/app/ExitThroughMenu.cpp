@@ -3,12 +3,12 @@
 // the menu back, and the menu's Exit ends the program. The process must end
 // there with status 0; under the sanitizers LeakSanitizer then looks at what
 // is left, and any report it makes fails the run. Qt calls the start-up
-// function below when the application object is made, before main goes on.
+// function below when an application object is made, before main goes on.
 
 #include "app/Form6.h"
 #include "calculators/Form7.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -57,7 +57,11 @@ private:
 
 void installExitThroughMenu()
 {
-    QCoreApplication* app = QCoreApplication::instance();
+    // The options are read under an application object of their own, made and
+    // ended before the windows' one.
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
     app->installEventFilter(new ExitThroughMenu(app));
     // The program must end through the menu's Exit, not in any other way.
     std::atexit([] {
