@@ -6,6 +6,7 @@
 #include "Display.h"
 #include "Form6.h"
 #include "Navigation.h"
+#include "ProgramIcon.h"
 #include "StartOptions.h"
 
 #include "toolkit/AppTitle.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationName);
     QApplication::setApplicationVersion(ApplicationYear);
+    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
     // Refused, started where a person sees the windows (from a desktop, say,
     // where no one reads the error stream): said in a message box as well.
