@@ -22,6 +22,7 @@ namespace esp {
 
 class FileList;
 class OriginLine;
+enum class PickedBy;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -120,6 +121,7 @@ protected:
 
 private:
     void pressOk();
+    void keepFocusAfterKeyPick(FileList& list, PickedBy by);
     void onListRowChanged(int position);
     void onEnergyConfirmed();
 

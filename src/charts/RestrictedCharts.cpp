@@ -142,7 +142,7 @@ void DrawRestrictedCharts(const RestrictedTable& table)
     DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), RestrictedStoppingPowerSeries(table));
     DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)), NoteSize);
     drawLowerSurface(form, table);
-    ShowWindow(form);
+    ShowBeside(form);
 }
 
 }  // namespace esp

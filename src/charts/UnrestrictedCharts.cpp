@@ -137,7 +137,7 @@ void DrawUnrestrictedCharts(const UnrestrictedTable& table)
     }
     DrawChart(*form->Picture2, CsdaRangeChart(), CsdaRangeSeries(table));
     DrawNoteBox(*form->Picture2, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)), NoteSize);
-    ShowWindow(*form);
+    ShowBeside(*form);
 }
 
 }  // namespace esp
