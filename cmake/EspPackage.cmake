@@ -23,20 +23,21 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-ipafont-gothic")
-# The first line is the summary; the lines after it, each indented by one
-# blank, the long description (a lone "." is an empty line).
+# The Python module in the package imports NumPy.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-ipafont-gothic, python3, python3-numpy")
+# The first line is the summary, the lines after it the long description;
+# cpack indents them and marks the empty line as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "calculator of electron stopping powers, csda ranges and radiation yields
- A desktop calculator of stopping powers for electrons, for medical
- physicists and dosimetrists: the mass collision, radiative and total
- stopping power, csda range and radiation yield of 98 elements and 345
- compounds and mixtures, restricted collision stopping powers for a cut-off
- with their ratio to air, charts, and tables at equal energy steps.
- .
- It comes with two material libraries, from ICRU Report 37 and with water,
- graphite and air as ICRU Report 90 re-evaluated them. The command-line
- tool esp gives the same figures to scripts; esp-libgen computes a library
- for another cut-off or adds a material.")
+A desktop calculator of stopping powers for electrons, for medical
+physicists and dosimetrists: the mass collision, radiative and total
+stopping power, csda range and radiation yield of 98 elements and 345
+compounds and mixtures, restricted collision stopping powers for a cut-off
+with their ratio to air, charts, and tables at equal energy steps.
+
+It comes with two material libraries, from ICRU Report 37 and with water,
+graphite and air as ICRU Report 90 re-evaluated them. The command-line
+tool esp gives the same figures to scripts; esp-libgen computes a library
+for another cut-off or adds a material.")
 
 # Debian's copyright file and changelog, installed where every package keeps
 # them; the changelog compressed as Debian wants it.
