@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth fonts-liberation fonts-ipafont-gothic
   desktop-file-utils xdotool locales poppler-utils
   pybind11-dev python3-dev python3-numpy python3-pytest
+  man-db appstream dpkg-dev lintian
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(hyperfine jq)

@@ -2,16 +2,13 @@
 
 #include "core/LibraryLocation.h"
 #include "toolkit/AppTitle.h"
-#include "toolkit/MessageBox.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
 #include <filesystem>
-#include <string_view>
 
 namespace esp {
 
@@ -24,22 +21,34 @@ std::filesystem::path pathOf(const QString& text)
     return std::filesystem::path(QFile::encodeName(text).toStdString());
 }
 
-// Said where the user reads it: on the error stream for a terminal, in a
-// message box for a start from the desktop.
-int refuse(const QString& message)
+// One line on the error stream; the caller shows it in a message box too when
+// a person sees the program's windows.
+StartRequest refuse(const QString& message)
 {
     std::fprintf(stderr, "%s: %s\n", QFile::encodeName(QCoreApplication::applicationName()).constData(),
                  message.toLocal8Bit().constData());
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        ShowMessage(nullptr, MessageIcon::Warning, message);
-    return ExitBadStart;
+    return {.exitStatus = ExitBadStart, .refusal = message};
+}
+
+// The answer to --version: the program's version, then each data set's
+// library that comes with it, or why it is missing.
+QString versionText(const std::filesystem::path& programFolder)
+{
+    QString text = ApplicationTitle() + QStringLiteral("\nData sets:\n");
+    for (const DataSet set : AllDataSets) {
+        const Result<std::filesystem::path> library = BundledLibrary(set, programFolder);
+        const QString where =
+            library.ok() ? QFile::decodeName(library.value().c_str()) : QString::fromStdString(library.error());
+        text += QStringLiteral("  %1: %2\n").arg(QString::fromStdString(DataSetName(set)), where);
+    }
+    return text;
 }
 
 }  // namespace
 
 StartRequest ReadStartOptions(const QStringList& arguments)
 {
-    const auto end = [](int status) { return StartRequest{status, Library()}; };
+    const auto end = [](int status) { return StartRequest{.exitStatus = status}; };
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("A calculator of electron stopping powers, csda ranges and radiation yields.\n"
@@ -54,38 +63,37 @@ StartRequest ReadStartOptions(const QStringList& arguments)
     parser.addOption(library);
 
     if (!parser.parse(arguments))
-        return end(refuse(parser.errorText()));
+        return refuse(parser.errorText());
     if (parser.isSet(help)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return end(0);
     }
+    const std::filesystem::path programFolder = pathOf(QCoreApplication::applicationDirPath());
     if (parser.isSet(version)) {
-        std::printf("%s %s\n", ProgramName, ProgramVersion);
+        std::fputs(versionText(programFolder).toLocal8Bit().constData(), stdout);
         return end(0);
     }
     if (!parser.positionalArguments().isEmpty())
-        return end(refuse(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first())));
+        return refuse(QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()));
 
     std::optional<std::filesystem::path> chosen;
     if (parser.isSet(library))
         chosen = pathOf(parser.value(library));
     const Result<std::filesystem::path> folder =
-        ChooseLibrary(chosen, std::filesystem::current_path(),
-                      InstalledLibraryBeside(pathOf(QCoreApplication::applicationDirPath())));
+        ChooseLibrary(chosen, std::filesystem::current_path(), InstalledLibraryBeside(programFolder));
     if (!folder.ok())
-        return end(refuse(QString::fromStdString(folder.error())));
-    return {std::nullopt, Library(folder.value())};
+        return refuse(QString::fromStdString(folder.error()));
+    return {.library = Library(folder.value())};
 }
 
-bool AsksOnlyForText(int argc, char* argv[])
+StartRequest ReadStartOptionsBeforeDisplay(int& argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "-h" || argument == "--help" || argument == "-?" || argument == "--help-all" || argument == "-v"
-            || argument == "--version")
-            return true;
-    }
-    return false;
+    // A core application opens no display; it gives the parser the arguments
+    // and the program's name, and the library search the program's folder.
+    QCoreApplication reader(argc, argv);
+    QCoreApplication::setApplicationName(ApplicationName);
+    QCoreApplication::setApplicationVersion(ApplicationYear);
+    return ReadStartOptions(QCoreApplication::arguments());
 }
 
 }  // namespace esp

@@ -3,35 +3,47 @@
 // started, so the data folders are found beside it unless --library names
 // others.
 
+#include "Display.h"
 #include "Form6.h"
 #include "Navigation.h"
+#include "ProgramIcon.h"
 #include "StartOptions.h"
 
 #include "toolkit/AppTitle.h"
 #include "toolkit/FontConfiguration.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     using namespace esp;
-    // --help and --version answer on a terminal without needing a display.
-    if (AsksOnlyForText(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        QCoreApplication::setApplicationName(ApplicationName);
-        QCoreApplication::setApplicationVersion(ApplicationYear);
-        return ReadStartOptions(QCoreApplication::arguments()).exitStatus.value_or(0);
+    // The options first, before any display is opened: --help, --version and
+    // a refusal answer on the terminal wherever the program runs.
+    const StartRequest start = ReadStartOptionsBeforeDisplay(argc, argv);
+    if (start.exitStatus && (*start.exitStatus == 0 || !MessagesReachAPerson()))
+        return *start.exitStatus;
+    if (!DisplayNamed()) {
+        std::fprintf(stderr, "%s: no display to show the windows on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                     ProgramName);
+        return 1;
     }
     LoadFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationName);
     QApplication::setApplicationVersion(ApplicationYear);
+    QApplication::setWindowIcon(ProgramIcon());
     InstallFontSubstitutions();
-    const StartRequest start = ReadStartOptions(QApplication::arguments());
-    if (start.exitStatus)
+    // Refused, started where a person sees the windows (from a desktop, say,
+    // where no one reads the error stream): said in a message box as well.
+    if (start.exitStatus) {
+        ShowMessage(nullptr, MessageIcon::Warning, start.refusal);
         return *start.exitStatus;
+    }
     ConnectCalculatorsToMenu();
 
     Form6& menu = Window<Form6>();

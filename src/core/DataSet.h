@@ -14,6 +14,9 @@ namespace esp {
 
 enum class DataSet { Icru37, Icru90 };
 
+// Every data set, in the order lists name them.
+inline constexpr DataSet AllDataSets[] = {DataSet::Icru37, DataSet::Icru90};
+
 // "ICRU 37" or "ICRU 90", as line 2 of every library file names it.
 inline std::string DataSetName(DataSet set) { return set == DataSet::Icru90 ? "ICRU 90" : "ICRU 37"; }
 

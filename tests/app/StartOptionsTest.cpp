@@ -1,10 +1,10 @@
 // The program's command line: which library a run works on, and the options
-// that stop it at once.
+// that stop it at once. (What the program says on its streams, with and
+// without a display, is checked on the program itself: start_without_display.)
 
 #include "app/StartOptions.h"
 
 #include "core/RestrictedTable.h"
-#include "toolkit/MessageBox.h"
 
 #include <QDir>
 #include <QtTest>
@@ -14,21 +14,10 @@ using namespace esp;
 class StartOptionsTest : public QObject {
     Q_OBJECT
 
-    QStringList messages_;
-
     static QStringList command(const QStringList& options) { return QStringList{QStringLiteral("esp")} + options; }
 
 private slots:
-    void initTestCase()
-    {
-        SetMessageHandler([this](QWidget*, MessageIcon, const QString& text) { messages_.append(text); });
-    }
-    void cleanupTestCase() { SetMessageHandler({}); }
-    void init()
-    {
-        messages_.clear();
-        QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
-    }
+    void init() { QDir::setCurrent(QStringLiteral(ESP_FIXTURES)); }
 
     void libraryIsTheStartFolderOrTheOneNamed()
     {
@@ -41,7 +30,7 @@ private slots:
         QCOMPARE(named.exitStatus, std::nullopt);
         QCOMPARE(named.library.folder(), std::filesystem::path(ESP_FIXTURES));
         QVERIFY(LoadAirReference(named.library).ok());  // read from there, not from here
-        QVERIFY(messages_.isEmpty());
+        QVERIFY(named.refusal.isEmpty());
     }
 
     void refusalsEndWithStatus2AndOneMessage_data()
@@ -61,16 +50,19 @@ private slots:
     {
         QFETCH(QStringList, options);
         QFETCH(QString, says);
-        QCOMPARE(ReadStartOptions(command(options)).exitStatus, std::optional<int>(2));
-        QCOMPARE(messages_.size(), 1);
-        QVERIFY2(messages_.first().contains(says), qPrintable(messages_.first()));
+        const StartRequest refused = ReadStartOptions(command(options));
+        QCOMPARE(refused.exitStatus, std::optional<int>(2));
+        QVERIFY2(refused.refusal.contains(says), qPrintable(refused.refusal));
+        QVERIFY(!refused.refusal.contains(QLatin1Char('\n')));
     }
 
     void versionAndHelpEndAtOnce()
     {
-        QCOMPARE(ReadStartOptions(command({QStringLiteral("--version")})).exitStatus, std::optional<int>(0));
-        QCOMPARE(ReadStartOptions(command({QStringLiteral("--help")})).exitStatus, std::optional<int>(0));
-        QVERIFY(messages_.isEmpty());
+        for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+            const StartRequest request = ReadStartOptions(command({option}));
+            QCOMPARE(request.exitStatus, std::optional<int>(0));
+            QVERIFY(request.refusal.isEmpty());
+        }
     }
 };
 
