@@ -130,33 +130,33 @@ QRectF ChartSurface::pixelRect(float x0, float y0, float x1, float y1) const
     return QRectF(pixelOf(x0, y0), pixelOf(x1, y1)).normalized();
 }
 
-void ChartSurface::paintStroke(QPainter& painter, const Stroke& stroke)
+void ChartSurface::paintStroke(QPainter& painter, const Stroke& stroke, ChartLook look)
 {
     std::visit(Overloaded{
                    [&](const PointStroke& point) {
-                       painter.setPen(strokePen(point.colour, point.width));
+                       painter.setPen(strokePen(InLook(point.colour, look), point.width));
                        painter.drawPoint(point.at);
                    },
                    [&](const LineStroke& line) {
-                       painter.setPen(strokePen(line.colour, line.width, line.pen));
+                       painter.setPen(strokePen(InLook(line.colour, look), line.width, line.pen));
                        painter.drawLine(line.from, line.to);
                    },
                    [&](const PolylineStroke& line) {
-                       painter.setPen(strokePen(line.colour, line.width, line.pen));
+                       painter.setPen(strokePen(InLook(line.colour, look), line.width, line.pen));
                        painter.drawPolyline(line.points);
                    },
                    [&](const RectStroke& rect) {
                        if (rect.width == 0) {
-                           painter.fillRect(rect.rect, rect.colour);
+                           painter.fillRect(rect.rect, InLook(rect.colour, look));
                            return;
                        }
-                       painter.setPen(strokePen(rect.colour, rect.width));
+                       painter.setPen(strokePen(InLook(rect.colour, look), rect.width));
                        painter.setBrush(Qt::NoBrush);
                        painter.drawRect(rect.rect);
                    },
                    [&](const TextStroke& text) {
                        painter.setFont(text.font);
-                       painter.setPen(ChartColour::White);
+                       painter.setPen(InLook(ChartColour::White, look));
                        painter.drawText(text.baseline, text.text);
                    },
                },
@@ -166,7 +166,7 @@ void ChartSurface::paintStroke(QPainter& painter, const Stroke& stroke)
 void ChartSurface::draw(Stroke stroke)
 {
     Painter painter(*this);
-    paintStroke(*painter, stroke);
+    paintStroke(*painter, stroke, ChartLook::Window);
     strokes_.push_back(std::move(stroke));
 }
 
@@ -319,16 +319,57 @@ QLabel* ChartSurface::addTextPanel(const QRect& interiorBox, const QStringList& 
     return panel;
 }
 
-void ChartSurface::paintChart(QPainter& painter) const
+void ChartSurface::paintChart(QPainter& painter, ChartLook look) const
 {
     painter.save();
-    painter.setClipRect(QRect(QPoint(), image_.size()));
+    painter.setClipRect(QRect(QPoint(), image_.size()), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     for (const Stroke& stroke : strokes_)
-        paintStroke(painter, stroke);
+        paintStroke(painter, stroke, look);
     for (const TextPanel& panel : panels_)
         if (!panel.label->isHidden())
-            PaintTextPanel(painter, panel.box, panel.lines, panel.font, panel.centreLines);
+            PaintTextPanel(painter, panel.box, panel.lines, panel.font, panel.centreLines, look);
     painter.restore();
+}
+
+void ChartSurface::paintStrokesBelow(QPainter& painter, double top, ChartLook look) const
+{
+    painter.save();
+    painter.setClipRect(QRectF(0, top, image_.width(), image_.height() - top),
+                        painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    for (const Stroke& stroke : strokes_)
+        if (extentOf(stroke).top() >= top)
+            paintStroke(painter, stroke, look);
+    painter.restore();
+}
+
+QRectF ChartSurface::extentOf(const Stroke& stroke) const
+{
+    const auto around = [](const QRectF& box, int width) {
+        const double half = 0.5 * width;
+        return box.normalized().adjusted(-half, -half, half, half);
+    };
+    return std::visit(
+        Overloaded{
+            [&](const PointStroke& point) { return around(QRectF(point.at, point.at), point.width); },
+            [&](const LineStroke& line) { return around(QRectF(line.from, line.to), line.width); },
+            [&](const PolylineStroke& line) { return around(line.points.boundingRect(), line.width); },
+            [&](const RectStroke& rect) { return around(rect.rect, rect.width); },
+            [&](const TextStroke& text) {
+                return QFontMetricsF(text.font, &image_).boundingRect(text.text).translated(text.baseline);
+            },
+        },
+        stroke);
+}
+
+std::vector<QRectF> ChartSurface::textBoxes() const
+{
+    std::vector<QRectF> boxes;
+    for (const Stroke& stroke : strokes_)
+        if (const auto* text = std::get_if<TextStroke>(&stroke)) {
+            const QFontMetricsF metrics(text->font, &image_);
+            boxes.push_back(metrics.tightBoundingRect(text->text).translated(text->baseline));
+        }
+    return boxes;
 }
 
 void ChartSurface::paintEvent(QPaintEvent* event)

@@ -12,6 +12,8 @@
 // The chart windows give each surface a context menu that saves the chart as
 // a picture or copies it (ChartExport.h).
 
+#include "ChartLook.h"
+
 #include "toolkit/Palette.h"
 
 #include <QFont>
@@ -109,10 +111,22 @@ public:
     QLabel* addTextPanel(const QRect& interiorBox, const QStringList& lines, const QFont& font, bool centreLines);
 
     // The chart as the interior shows it, without the marker lines, painted
-    // onto `painter` in image pixels: the strokes drawn since the last clear,
-    // then the text panels that are not hidden. The painter's device should
-    // have the image's resolution, so that point sizes come out the same.
-    void paintChart(QPainter& painter) const;
+    // onto `painter` in image pixels and in the colours of `look`: the
+    // strokes drawn since the last clear, then the text panels that are not
+    // hidden. The painter's device should have the image's resolution, so
+    // that point sizes come out the same. Painting stays within the image and
+    // within any clip the painter has.
+    void paintChart(QPainter& painter, ChartLook look = ChartLook::Window) const;
+
+    // Only the strokes that lie wholly below the image row `top`, in the
+    // colours of `look`, within the image: the band of the chart below its
+    // frame, such as its axis, without the pieces of anything above that
+    // merely reaches into it.
+    void paintStrokesBelow(QPainter& painter, double top, ChartLook look) const;
+
+    // The boxes around the ink of the texts drawn since the last clear, in
+    // image pixels, in drawing order.
+    std::vector<QRectF> textBoxes() const;
 
     // The start of the file name a saved picture of this chart suggests.
     const QString& exportName() const { return exportName_; }
@@ -175,7 +189,9 @@ private:
         bool centreLines;
     };
 
-    static void paintStroke(QPainter& painter, const Stroke& stroke);
+    static void paintStroke(QPainter& painter, const Stroke& stroke, ChartLook look);
+    // The pixels a stroke covers, in image pixels.
+    QRectF extentOf(const Stroke& stroke) const;
     void draw(Stroke stroke);  // into the image, and kept
 
     QRect interiorRect() const;

@@ -21,6 +21,10 @@ namespace {
 constexpr ChartWindow StoppingPowerWindow{-1.5f, 7.2f, 12.0f, -0.8f};
 constexpr ChartWindow RatioWindow{-1.5f, 1.22f, 12.0f, 0.68f};
 
+// The upper chart's energy axis: its tick labels and title, from just below
+// the frame's bottom edge (at 0) to the bottom of the surface.
+constexpr float AxisBandTop = -0.05f;
+
 const QStringList RatioAxisTitle{QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"),
                                  QStringLiteral("/air")};
 const QStringList SymbolDefinitions{QStringLiteral("S/\u03c1 : Mass collision stopping power"),
@@ -60,11 +64,15 @@ Form12::Form12()
     Line4 = Picture2->addMarker(ChartColour::Cyan, 5.08f, 0.70f, 5.08f, 1.20f);
     Line5 = Picture2->addMarker(ChartColour::Yellow, 0.00f, 0.97f, 11.50f, 0.97f);
 
-    for (ChartSurface* surface : {Picture1, Picture2}) {
+    for (ChartSurface* surface : {Picture1, Picture2})
         connect(surface, &ChartSurface::pointerMoved, this,
                 [this, surface](float x, float y) { NearestRowReadout(*surface, x, y); });
-        AddChartExportActions(*surface, [this] { return windowTitle(); });
-    }
+    // The lower chart shares the energy axis drawn below the upper chart's
+    // frame: its pictures carry that axis.
+    AddChartExportActions(*Picture1, [this] { return ChartPictureParts{windowTitle()}; });
+    AddChartExportActions(*Picture2, [this] {
+        return ChartPictureParts{windowTitle(), Picture1, AxisBandTop, StoppingPowerWindow.bottom};
+    });
 }
 
 void Form12::hideMarkers()

@@ -19,6 +19,10 @@ namespace {
 constexpr ChartWindow StoppingPowerWindow{-1.5f, 14.3f, 14.3f, -1.5f};
 constexpr ChartWindow CsdaRangeWindow{-1.5f, 13.9f, 14.3f, -0.1f};
 
+// The upper chart's energy axis: its tick labels and title, from just below
+// the frame's bottom edge (at 0) to the bottom of the surface.
+constexpr float AxisBandTop = -0.05f;
+
 }  // namespace
 
 Form2::Form2()
@@ -41,11 +45,15 @@ Form2::Form2()
     Line5 = Picture2->addMarker(ChartColour::Cyan, 6.20f, 0.00f, 6.20f, 13.75f);
     Line6 = Picture2->addMarker(ChartColour::Yellow, 0.00f, 6.56f, 13.71f, 6.56f);
 
-    for (ChartSurface* surface : {Picture1, Picture2}) {
+    for (ChartSurface* surface : {Picture1, Picture2})
         connect(surface, &ChartSurface::pointerMoved, this,
                 [this, surface](float x, float y) { NearestRowReadout(*surface, x, y); });
-        AddChartExportActions(*surface, [this] { return windowTitle(); });
-    }
+    // The range chart shares the energy axis drawn below the stopping-power
+    // chart's frame: its pictures carry that axis.
+    AddChartExportActions(*Picture1, [this] { return ChartPictureParts{windowTitle()}; });
+    AddChartExportActions(*Picture2, [this] {
+        return ChartPictureParts{windowTitle(), Picture1, AxisBandTop, StoppingPowerWindow.bottom};
+    });
 }
 
 void Form2::hideMarkers()

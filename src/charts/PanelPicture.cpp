@@ -13,12 +13,13 @@ constexpr int Margin = 6;  // pixels left of uncentred lines
 
 }  // namespace
 
-void PaintTextPanel(QPainter& painter, const QRect& box, const QStringList& lines, const QFont& font, bool centreLines)
+void PaintTextPanel(QPainter& painter, const QRect& box, const QStringList& lines, const QFont& font, bool centreLines,
+                    ChartLook look)
 {
     painter.save();
-    painter.fillRect(box, ChartColour::Navy);
+    painter.fillRect(box, InLook(ChartColour::Navy, look));
     painter.setFont(font);
-    painter.setPen(ChartColour::White);
+    painter.setPen(InLook(ChartColour::White, look));
     const QFontMetrics metrics(font, painter.device());
     const int blockHeight = metrics.height() * static_cast<int>(lines.size());
     int top = box.top() + (box.height() - blockHeight) / 2;

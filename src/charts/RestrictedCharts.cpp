@@ -41,7 +41,8 @@ std::vector<ChartText> stoppingPowerTexts()
                        {11.1f, -0.1f, "3"}},
                       LabelSize);
     texts.push_back(PlainText{3, -0.4f, QStringLiteral("Electron kinetic energy,    MeV"), LabelSize});
-    AppendPowerLabels(texts, {{-0.8f, 0.1f, "-1"}, {-0.8f, 2.4f, "0"}, {-0.8f, 4.7f, "1"}, {-0.8f, 7.0f, "2"}},
+    // The lowest stands a little above its tick, clear of the energy axis's first label.
+    AppendPowerLabels(texts, {{-0.8f, 0.2f, "-1"}, {-0.8f, 2.4f, "0"}, {-0.8f, 4.7f, "1"}, {-0.8f, 7.0f, "2"}},
                       LabelSize);
     texts.push_back(PlainText{-1.2f, 6, QStringLiteral("MeV"), LabelSize});
     texts.push_back(

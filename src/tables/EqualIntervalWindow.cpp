@@ -28,6 +28,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace esp {
 
@@ -113,12 +114,15 @@ void EqualIntervalWindow::save()
         return warn(prepared.error());
     const EqualIntervalRequest& request = prepared.value();
     const std::string text = EqualIntervalCsvText(CsvHeader(design_.source), *table_, request);
-    const Result<void> saved = SaveCsvFile(QFile::encodeName(File1->folder()).toStdString(),
-                                           QFile::encodeName(Text2->text()).toStdString(), text);
+    const std::filesystem::path folder = QFile::encodeName(File1->folder()).toStdString();
+    const std::string name = QFile::encodeName(Text2->text()).toStdString();
+    const Result<void> saved = SaveCsvFile(folder, name, text);
     if (!saved.ok())
         return warn(saved.error());
     showEndReached(request);
-    ShowMessage(this, MessageIcon::None, design_.savedMessage);
+    // The confirmation names the file it wrote, on a line of its own.
+    ShowMessage(this, MessageIcon::None,
+                design_.savedMessage + QLatin1Char('\n') + QFile::decodeName(CsvFilePath(folder, name).c_str()));
     ProcessPendingEvents();
     hide();
 }

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QSettings>
 
 namespace esp {
 
@@ -16,19 +16,13 @@ SaveDialogHandler& handler()
     return current;
 }
 
-// The folder the last save went to, for the next question in this run.
-QString& lastFolder()
-{
-    static QString folder;
-    return folder;
-}
+// Where the last save went, kept in the program's settings.
+const QString LastFolderKey = QStringLiteral("save/lastFolder");
 
 QString startFolder()
 {
-    if (!lastFolder().isEmpty() && QDir(lastFolder()).exists())
-        return lastFolder();
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    const QString last = QSettings().value(LastFolderKey).toString();
+    return !last.isEmpty() && QDir(last).exists() ? last : QDir::currentPath();
 }
 
 // "png" from "PNG image (*.png)".
@@ -40,7 +34,7 @@ QString suffixOfFilter(const QString& filter)
 
 QString askWithDialog(QWidget* parent, const SaveQuestion& question)
 {
-    QFileDialog dialog(parent, question.caption, startFolder(), question.filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(parent, question.caption, question.folder, question.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!question.filters.isEmpty())
@@ -50,16 +44,19 @@ QString askWithDialog(QWidget* parent, const SaveQuestion& question)
     dialog.selectFile(question.suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    const QString chosen = dialog.selectedFiles().first();
-    lastFolder() = QFileInfo(chosen).absolutePath();
-    return chosen;
+    return dialog.selectedFiles().first();
 }
 
 }  // namespace
 
 QString AskSaveFileName(QWidget* parent, const SaveQuestion& question)
 {
-    return handler() ? handler()(parent, question) : askWithDialog(parent, question);
+    SaveQuestion asked = question;
+    asked.folder = startFolder();
+    const QString chosen = handler() ? handler()(parent, asked) : askWithDialog(parent, asked);
+    if (!chosen.isEmpty())
+        QSettings().setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 void SetSaveDialogHandler(SaveDialogHandler newHandler) { handler() = std::move(newHandler); }

@@ -1,7 +1,9 @@
 #pragma once
 // Every "save as" question the program asks goes through AskSaveFileName: a
 // file dialog that asks before it replaces a file. Tests install a handler
-// that answers instead, so nothing blocks.
+// that answers instead, so nothing blocks. The dialog starts in the folder the
+// last save went to, remembered across runs, else in the folder the program
+// works in.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +20,7 @@ struct SaveQuestion {
     // Filters such as "PNG image (*.png)"; a name typed without a suffix
     // gets the suffix of the filter chosen.
     QStringList filters;
+    QString folder = {};  // where the dialog starts; AskSaveFileName fills it in
 };
 
 // The path chosen, or an empty string when the user cancelled.

@@ -18,6 +18,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -27,6 +30,8 @@ namespace {
 
 const QString SaveEntry = QStringLiteral("Save image\u2026");
 const QString CopyEntry = QStringLiteral("Copy image");
+const QString SaveForPrintEntry = QStringLiteral("Save image for print\u2026");
+const QString CopyForPrintEntry = QStringLiteral("Copy image for print");
 
 // The unrestricted window drawn from the fixture element, or the restricted
 // one from the element (symbol definitions below) or the compound (ratio to
@@ -95,6 +100,16 @@ bool containsAll(const QStringList& runs, const QStringList& wanted, QString& mi
     return true;
 }
 
+// The row of `picture` at which `chart` stands whole, -1 when it does not.
+int RowOfChart(const QImage& picture, const QImage& chart)
+{
+    const QImage converted = picture.convertToFormat(chart.format());
+    for (int top = 0; top + chart.height() <= converted.height(); ++top)
+        if (converted.copy(0, top, chart.width(), chart.height()) == chart)
+            return top;
+    return -1;
+}
+
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -106,7 +121,13 @@ class ChartExportTest : public QObject, public WindowTestSupport {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase()
+    {
+        InstallFontSubstitutions();
+        // The remembered save folder goes to the test's own settings.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+    }
     void init() { setUpWindowTest(); }
     void cleanup()
     {
@@ -151,7 +172,7 @@ private slots:
         {
             SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.svg")));
             const QStringList entries = ChooseFromContextMenu(surface, surface->rect().center(), SaveEntry);
-            QCOMPARE(entries, (QStringList{SaveEntry, CopyEntry}));
+            QCOMPARE(entries, (QStringList{SaveEntry, CopyEntry, SaveForPrintEntry, CopyForPrintEntry}));
             QCOMPARE(dialog.questions.size(), 1);
             QVERIFY(dialog.questions[0].suggestedName.endsWith(QLatin1String(".png")));
         }
@@ -180,7 +201,8 @@ private slots:
         for (const QString& text : texts)
             QVERIFY2(pdfWords.contains(text.simplified()), qPrintable(text + QStringLiteral(" in ") + pdfWords));
 
-        // PNG: the title band above exactly the image the window shows.
+        // PNG: the title band above exactly the image the window shows, and
+        // below a lower chart the energy axis of the chart above it.
         {
             SaveDialogRecorder dialog(folder.filePath(QStringLiteral("chart.PNG")));
             ChooseFromContextMenu(surface, surface->rect().center(), SaveEntry);
@@ -188,15 +210,13 @@ private slots:
         const QImage png(folder.filePath(QStringLiteral("chart.PNG")));
         QVERIFY(!png.isNull());
         const QImage& shown = surface->image();
-        const int band = png.height() - shown.height();
-        QVERIFY(band > 10);
         QCOMPARE(png.width(), shown.width());
         bool panelShown = false;
         for (const QObject* child : surface->children())
             if (const auto* panel = qobject_cast<const QLabel*>(child))
                 panelShown = panelShown || !panel->isHidden();
         if (!panelShown)
-            QCOMPARE(png.copy(0, band, shown.width(), shown.height()).convertToFormat(shown.format()), shown);
+            QVERIFY(RowOfChart(png, shown) > 10);
         QVERIFY(messages.isEmpty());
         QCOMPARE(entriesOf(folder.path()).size(), 3);  // no temporary file left beside them
     }
@@ -205,11 +225,11 @@ private slots:
     {
         ChartSurface* surface = drawnSurface(QStringLiteral("Form2.Picture1"));
         QVERIFY(surface);
-        const QImage before = ChartPicture(*surface, surface->window()->windowTitle());
+        const QImage before = ChartPicture(*surface, {surface->window()->windowTitle()});
         Form2& form = Window<Form2>();
         form.Line1->moveToX(6);
         form.Line1->show();
-        QCOMPARE(ChartPicture(*surface, surface->window()->windowTitle()), before);
+        QCOMPARE(ChartPicture(*surface, {surface->window()->windowTitle()}), before);
     }
 
     void copyImagePutsThePictureOnTheClipboard()
@@ -220,7 +240,7 @@ private slots:
         const QImage copied = QApplication::clipboard()->image();
         QVERIFY(!copied.isNull());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-                 ChartPicture(*surface, surface->window()->windowTitle()));
+                 ChartPicture(*surface, {surface->window()->windowTitle()}));
         QVERIFY(copied.height() > surface->image().height());
     }
 
@@ -263,6 +283,157 @@ private slots:
         QCOMPARE(entriesOf(folder.path()), QStringList{QStringLiteral("plain.txt")});
         QVERIFY(plain.open(QIODevice::ReadOnly));
         QCOMPARE(plain.readAll(), QByteArray("kept"));
+    }
+
+    // A caption longer than the chart is wide is wrapped, never cut: every
+    // word of the title stands in the drawing.
+    void longTitlesStandWholeInEveryFile()
+    {
+        RestrictedTable water = RestrictedFixture("RSC\\Water.rsc", true);
+        water.Origin = {"ICRU 90", 2.5};  // the caption then names both
+        DrawRestrictedCharts(water);
+        ChartSurface& surface = *Window<Form12>().Picture1;
+        const QString title = surface.window()->windowTitle();
+        QVERIFY2(title.endsWith(QStringLiteral("ICRU 90, \u0394 = 2.5 keV")), qPrintable(title));
+        const ChartPictureParts parts{title};
+        const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+        QString missing;
+        QVERIFY2(containsAll({readSvg(ChartFileContents(surface, ChartFileType::Svg, parts))
+                                  .texts.join(QString())
+                                  .remove(QLatin1Char(' '))},
+                             QStringList(words), missing),
+                 qPrintable(missing));
+        QTemporaryDir folder;
+        QFile pdf(folder.filePath(QStringLiteral("title.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write(ChartFileContents(surface, ChartFileType::Pdf, parts));
+        pdf.close();
+        const QString pdfWords = pdfText(pdf.fileName());
+        for (const QString& word : words)
+            QVERIFY2(pdfWords.contains(word), qPrintable(word + QStringLiteral(" in ") + pdfWords));
+
+        // The band holds two lines where one line would not fit.
+        const QImage wrapped = ChartPicture(surface, parts);
+        const QImage oneLine = ChartPicture(surface, {QStringLiteral("RSC\\Water")});
+        QVERIFY(wrapped.height() > oneLine.height() + 10);
+    }
+
+    // No two texts of a chart stand over each other, tick labels of the two
+    // axes in the corner included.
+    void textsNeverOverlap_data()
+    {
+        QTest::addColumn<QString>("chart");
+        for (const char* chart : {"Form2.Picture1", "Form2.Picture2", "Form12.Water.Picture1", "Form12.Water.Picture2"})
+            QTest::newRow(chart) << QString::fromLatin1(chart);
+    }
+    void textsNeverOverlap()
+    {
+        QFETCH(QString, chart);
+        const ChartSurface* surface = drawnSurface(chart);
+        QVERIFY(surface);
+        const std::vector<QRectF> boxes = surface->textBoxes();
+        QVERIFY(boxes.size() > 4);
+        // Boxes that meet along an edge, as the pieces of one label do, are
+        // apart: what counts is ink over ink.
+        const auto overlap = [](const QRectF& a, const QRectF& b) {
+            const QRectF both = a & b;
+            return both.width() > 1 && both.height() > 1;
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                QVERIFY2(!overlap(boxes[i], boxes[j]),
+                         qPrintable(QStringLiteral("texts %1 and %2 overlap: %3,%4 %5x%6 / %7,%8 %9x%10")
+                                        .arg(i)
+                                        .arg(j)
+                                        .arg(boxes[i].x())
+                                        .arg(boxes[i].y())
+                                        .arg(boxes[i].width())
+                                        .arg(boxes[i].height())
+                                        .arg(boxes[j].x())
+                                        .arg(boxes[j].y())
+                                        .arg(boxes[j].width())
+                                        .arg(boxes[j].height())));
+    }
+
+    // A lower chart, whose energy axis the window draws below the upper
+    // chart, carries that axis in its pictures: below the chart stands a band
+    // with the energy axis's tick labels and title, as text in a drawing.
+    void everyPictureCarriesItsEnergyAxis_data()
+    {
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("csda range") << "Form2.Picture2";
+        QTest::newRow("ratio to air") << "Form12.Water.Picture2";
+    }
+    void everyPictureCarriesItsEnergyAxis()
+    {
+        QFETCH(QString, chart);
+        ChartSurface* surface = drawnSurface(chart);
+        QVERIFY(surface);
+        ChooseFromContextMenu(surface, surface->rect().center(), CopyEntry);
+        const QImage picture = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        // Below the chart: a band that holds text (white smoothed onto navy).
+        const int below = picture.height() - ChartPicture(*surface, {surface->window()->windowTitle()}).height();
+        QVERIFY2(below > 20, qPrintable(QString::number(below)));
+        const QImage band = picture.copy(0, picture.height() - below, picture.width(), below);
+        int textPixels = 0;
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x)
+                textPixels += qGray(band.pixel(x, y)) > 160;
+        QVERIFY(textPixels > 100);
+        // In a drawing the band's texts are the energy axis's.
+        QTemporaryDir folder;
+        SaveDialogRecorder dialog(folder.filePath(QStringLiteral("axis.svg")));
+        ChooseFromContextMenu(surface, surface->rect().center(), SaveEntry);
+        QFile svg(folder.filePath(QStringLiteral("axis.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QString texts = readSvg(svg.readAll()).texts.join(QString());
+        QVERIFY2(texts.contains(QStringLiteral("Electron kinetic energy")), qPrintable(texts));
+    }
+
+    // The print look: white background, no navy, dark text and frame; the
+    // curves keep distinct colours that stay apart in grey.
+    void printLookIsDarkOnWhite()
+    {
+        ChartSurface* surface = drawnSurface(QStringLiteral("Form2.Picture1"));
+        QVERIFY(surface);
+        ChooseFromContextMenu(surface, surface->rect().center(), CopyForPrintEntry);
+        const QImage print = QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!print.isNull());
+        QCOMPARE(print.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(print.pixelColor(print.width() - 1, print.height() - 1), QColor(Qt::white));
+        int navy = 0, black = 0;
+        QSet<int> greys;
+        for (int y = 0; y < print.height(); ++y)
+            for (int x = 0; x < print.width(); ++x) {
+                const QColor pixel = print.pixelColor(x, y);
+                navy += pixel == ChartColour::Navy;
+                black += pixel == QColor(Qt::black);
+                if (pixel.red() != pixel.green() || pixel.green() != pixel.blue())  // the coloured curves
+                    greys.insert(qGray(pixel.rgb()) / 32);
+            }
+        QCOMPARE(navy, 0);
+        QVERIFY(black > 500);        // frame, total curve and texts
+        QVERIFY(greys.size() >= 2);  // collision and radiative apart in grey
+        QCOMPARE(print.size(), ChartPicture(*surface, {surface->window()->windowTitle()}).size());
+    }
+
+    void theSaveDialogStartsWhereTheLastSaveWent()
+    {
+        ChartSurface* surface = drawnSurface(QStringLiteral("Form2.Picture1"));
+        QVERIFY(surface);
+        QTemporaryDir first;
+        {
+            SaveDialogRecorder dialog(first.filePath(QStringLiteral("chart.png")));
+            ChooseFromContextMenu(surface, surface->rect().center(), SaveEntry);
+            QCOMPARE(dialog.questions.size(), 1);
+        }
+        {
+            SaveDialogRecorder dialog({});
+            ChooseFromContextMenu(surface, surface->rect().center(), SaveForPrintEntry);
+            QCOMPARE(dialog.questions.size(), 1);
+            QCOMPARE(dialog.questions[0].folder, first.path());
+        }
     }
 
     void suggestedNamesSayWhatTheChartShows()

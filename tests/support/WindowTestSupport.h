@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace esp {
@@ -26,6 +27,8 @@ public:
     void setUpWindowTest()
     {
         QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
+        // What the program remembers goes to settings of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
         messages.clear();
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
         endedProgram = 0;

@@ -402,7 +402,8 @@ private slots:
 
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].icon, MessageIcon::None);
-        QCOMPARE(messages[0].text, confirmation);
+        // The confirmation, and on a line of its own the file written.
+        QCOMPARE(messages[0].text, confirmation + QLatin1Char('\n') + inFolder("table1.csv"));
         QVERIFY(!window->isVisible());
         QCOMPARE(window->List1->count(), 3);
 
