@@ -74,7 +74,7 @@ StartRequest ReadStartOptions(const QStringList& arguments)
                       InstalledLibraryBeside(pathOf(QCoreApplication::applicationDirPath())));
     if (!folder.ok())
         return end(refuse(QString::fromStdString(folder.error())));
-    return {std::nullopt, Library(folder.value())};
+    return {std::nullopt, Library(folder.value()), chosen.has_value()};
 }
 
 bool AsksOnlyForText(int argc, char* argv[])

@@ -20,6 +20,9 @@ struct StartRequest {
     // option or a library that cannot be used.
     std::optional<int> exitStatus;
     Library library;
+    // The library was named with --library: it is used for this start, whatever
+    // library the user chose last in the main menu.
+    bool libraryNamed = false;
 };
 
 // Reads the arguments (the program's path first).

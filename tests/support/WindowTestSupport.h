@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace esp {
 
@@ -27,8 +31,11 @@ public:
     void setUpWindowTest()
     {
         QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
-        // What the program remembers goes to settings of the tests' own.
+        // What the program remembers goes to settings of the tests' own, in a
+        // fresh folder for each test, never among the user's.
         QStandardPaths::setTestModeEnabled(true);
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
         messages.clear();
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
         endedProgram = 0;
@@ -46,6 +53,7 @@ public:
 
     QList<RecordedMessage> messages;
     int endedProgram = 0;
+    std::unique_ptr<QTemporaryDir> settingsFolder;
 };
 
 // Clicks the entry `name` of a file list as the mouse would.
