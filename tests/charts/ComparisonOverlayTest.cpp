@@ -53,7 +53,7 @@ double shareDrawn(const ChartSurface& surface, double x0, double x1, const std::
 QString svgTexts(const ChartSurface& surface)
 {
     QStringList texts;
-    QXmlStreamReader xml(ChartFileContents(surface, ChartFileType::Svg, QString()));
+    QXmlStreamReader xml(ChartFileContents(surface, ChartFileType::Svg, ChartPictureParts{}));
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
             texts.append(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
