@@ -8,6 +8,7 @@
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -84,6 +85,6 @@ inline void TypeAndEnter(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-inline void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 }  // namespace esp
