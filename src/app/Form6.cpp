@@ -122,7 +122,7 @@ void Form6::AddLibraryButton()
 void Form6::setLibrary(const Library& library)
 {
     library_ = Library::Open(library.folder());
-    LibraryButton->setText(QStringLiteral("Library: ") + LibraryCaption(library_) + QStringLiteral(" ▾"));
+    LibraryButton->setText(QStringLiteral("Library: ") + LibraryCaption(library_));
     LibraryButton->setToolTip(PlainToolTip(QFile::decodeName(AbsoluteFolder(library_).c_str())));
 }
 

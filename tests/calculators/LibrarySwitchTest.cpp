@@ -85,9 +85,9 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("ICRU 37") << Icru37Folder << "Library: ICRU 37 ▾";
-        QTest::newRow("ICRU 90") << Icru90Folder << "Library: ICRU 90 ▾";
-        QTest::newRow("no library") << QStringLiteral(ESP_FIXTURES "/STP") << "Library: no library ▾";
+        QTest::newRow("ICRU 37") << Icru37Folder << "Library: ICRU 37";
+        QTest::newRow("ICRU 90") << Icru90Folder << "Library: ICRU 90";
+        QTest::newRow("no library") << QStringLiteral(ESP_FIXTURES "/STP") << "Library: no library";
     }
     void menuNamesTheOpenLibrary()
     {
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(foldersAsked_.size(), 1);
         QVERIFY(messages.isEmpty());
         QCOMPARE(menu.library().folder(), pathOf(Icru90Folder));
-        QCOMPARE(menu.LibraryButton->text(), QStringLiteral("Library: ICRU 90 ▾"));
+        QCOMPARE(menu.LibraryButton->text(), QStringLiteral("Library: ICRU 90"));
         for (CalculatorWindow* form : std::initializer_list<CalculatorWindow*>{&Window<Form1>(), &Window<Form7>()}) {
             QCOMPARE(form->List1->count(), 0);
             QVERIFY(form->Text1->text().isEmpty());
@@ -138,7 +138,7 @@ private slots:
         const Result<std::filesystem::path> bundled = BundledLibrary(DataSet::Icru90, ProgramFolder());
         QVERIFY(bundled.ok());
         QCOMPARE(Window<Form6>().library().folder(), bundled.value());
-        QCOMPARE(Window<Form6>().LibraryButton->text(), QStringLiteral("Library: ICRU 90 ▾"));
+        QCOMPARE(Window<Form6>().LibraryButton->text(), QStringLiteral("Library: ICRU 90"));
         QCOMPARE(RememberedLibraryChoice(), (LibraryChoice{DataSet::Icru90, {}}));
         QVERIFY(messages.isEmpty());
     }
