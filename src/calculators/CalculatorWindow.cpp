@@ -156,7 +156,7 @@ void CalculatorWindow::compareListedTable()
     forgetComparedTable();
     if (!comparison_->isOn() || !listsTable())
         return;
-    const Result<Library> other = comparison_->library(library_);
+    const Result<Library> other = comparison_->library();
     const Result<void> loaded = other.ok() ? loadComparedTable(other.value()) : Result<void>::failure(other.error());
     if (!loaded.ok()) {
         forgetComparedTable();

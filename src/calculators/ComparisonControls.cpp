@@ -129,16 +129,17 @@ void ComparisonControls::turnOff()
     check->setChecked(false);
 }
 
-Result<Library> ComparisonControls::library(const Library& open) const
+Result<Library> ComparisonControls::library() const
 {
     if (chosen_)
         return Result<Library>::success(*chosen_);
-    return OpenChoice({otherDataSet(open), {}});
+    return usual_;
 }
 
 void ComparisonControls::showLibrary(const Library& open)
 {
-    const Result<Library> other = library(open);
+    usual_ = OpenChoice({otherDataSet(open), {}});
+    const Result<Library> other = library();
     const QString name =
         other.ok() ? LibraryCaption(other.value()) : QString::fromStdString(DataSetName(otherDataSet(open)));
     check->setText(QStringLiteral("Compare with ") + name);

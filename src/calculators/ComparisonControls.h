@@ -59,10 +59,11 @@ public:
     // be made leaves it.
     void turnOff();
 
-    // The library to compare with when `open` is the open library, opened;
-    // the failure says why there is none.
-    Result<Library> library(const Library& open) const;
-    // Names that library in the check box's caption.
+    // The library to compare with, opened; the failure says why there is none.
+    Result<Library> library() const;
+    // For `open`, the open library: opens the other data set's library (kept,
+    // so that turning the comparison on reads only the compared table) and
+    // names the library to compare with in the check box's caption.
     void showLibrary(const Library& open);
 
     // Both values and their difference for one row or energy (none for a row
@@ -83,7 +84,9 @@ private:
     QListWidget& list_;
     QRect listBox_;  // the list's place with no readout
     int readoutLines_ = 0;
-    std::optional<Library> chosen_;
+    std::optional<Library> chosen_;  // picked in the menu
+    // The other data set's library, for the open library shown last.
+    Result<Library> usual_ = Result<Library>::failure("No library is open.");
 };
 
 }  // namespace esp
