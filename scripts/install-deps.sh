@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   xvfb xauth fonts-liberation fonts-ipafont-gothic
   desktop-file-utils xdotool locales poppler-utils
+  pybind11-dev python3-dev python3-numpy python3-pytest
 )
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 BENCH_PACKAGES=(hyperfine jq)

@@ -4,76 +4,176 @@
 #include "Interpolation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace esp {
 
 namespace {
 
+template <int Last>
+using Column = FixedArray<double, 0, Last>;
+
+// The lookups take the logarithms of a table's energies and values from the
+// table's logarithms taken once (LogsOf) when given, else take them on the
+// spot: the same numbers either way.
+template <int Last>
+LogBracket bracketOf(const Column<Last>& energy, const Column<Last>* energyLogs, int i, double E, const double* lnE)
+{
+    if (!energyLogs)
+        return MakeLogBracket(energy[i - 1], energy[i], E);
+    return MakeLogBracket(energy[i - 1], energy[i], E, (*energyLogs)[i - 1], (*energyLogs)[i], *lnE);
+}
+
+template <int Last>
+double interpolated(const LogBracket& logs, const Column<Last>& column, const Column<Last>* columnLogs, int i)
+{
+    const double y0 = column[i - 1];
+    const double y1 = column[i];
+    if (columnLogs)
+        return LogLogValue(logs, y0, y1, (*columnLogs)[i - 1], (*columnLogs)[i]);
+    if (!(y0 > 0 && y1 > 0))
+        return NoLookupValue;
+    return LogLogValue(logs, y0, y1, std::log(y0), std::log(y1));
+}
+
+// The logarithms of one column, when the table's are given.
+template <typename Logs, int Last>
+const Column<Last>* logsOf(const Logs* tableLogs, const Column<Last> Logs::*column)
+{
+    return tableLogs ? &(tableLogs->*column) : nullptr;
+}
+
 // csda range and radiation yield exist only from row ShortRows + 1 on. In the
 // bracket whose lower row is the last short row, only a query at the upper
 // row's own energy has a value: that row's.
-std::optional<double> lookupRangeColumn(const UnrestrictedTable& table, const TableColumn& column, int i, double E,
-                                        const LogBracket& logs)
+double rangeColumnValue(const UnrestrictedTable& table, const TableColumn& column, const TableColumn* columnLogs, int i,
+                        double E, const LogBracket& logs)
 {
     if (i <= ShortRows)
-        return std::nullopt;
-    if (i == ShortRows + 1) {
-        if (E == table.Energy[i] && column[i] > 0)
-            return column[i];
-        return std::nullopt;
+        return NoLookupValue;
+    if (i == ShortRows + 1)
+        return E == table.Energy[i] && column[i] > 0 ? column[i] : NoLookupValue;
+    return interpolated(logs, column, columnLogs, i);
+}
+
+// The lookup, with the table's logarithms when given (`lnE` is then ln E).
+EnergyValues energyValues(const UnrestrictedTable& table, const UnrestrictedLogs* tableLogs, double E,
+                          const double* lnE)
+{
+    EnergyValues values;
+    const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
+    if (!bracket)
+        return values;
+    const int i = *bracket;
+    values.InRange = true;
+    values.Row = i;
+    // The logarithms of the energies once for all the columns.
+    const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &UnrestrictedLogs::Energy), i, E, lnE);
+    values.CollisionStp = interpolated(logs, table.CollisionStp, logsOf(tableLogs, &UnrestrictedLogs::CollisionStp), i);
+    values.RadiativeStp = interpolated(logs, table.RadiativeStp, logsOf(tableLogs, &UnrestrictedLogs::RadiativeStp), i);
+    values.TotalStp = interpolated(logs, table.TotalStp, logsOf(tableLogs, &UnrestrictedLogs::TotalStp), i);
+    values.CsdaRange =
+        rangeColumnValue(table, table.CsdaRange, logsOf(tableLogs, &UnrestrictedLogs::CsdaRange), i, E, logs);
+    values.RadiationYield =
+        rangeColumnValue(table, table.RadiationYield, logsOf(tableLogs, &UnrestrictedLogs::RadiationYield), i, E, logs);
+    if (std::isnan(values.CsdaRange) || std::isnan(values.RadiationYield))
+        values.CsdaRange = values.RadiationYield = NoLookupValue;
+    return values;
+}
+
+RestrictedValues restrictedValues(const RestrictedTable& table, const RestrictedLogs* tableLogs, double E,
+                                  const double* lnE)
+{
+    RestrictedValues values;
+    const std::optional<int> bracket =
+        FindBracketInRange(table.Energy, RestrictedRows, E, RestrictedEnergyMin, EnergyMax);
+    if (!bracket)
+        return values;
+    const int i = *bracket;
+    values.InRange = true;
+    values.Row = i;
+    const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &RestrictedLogs::Energy), i, E, lnE);
+    values.CollisionStp = interpolated(logs, table.CollisionStp, logsOf(tableLogs, &RestrictedLogs::CollisionStp), i);
+    values.RestrictedStp =
+        interpolated(logs, table.RestrictedStp, logsOf(tableLogs, &RestrictedLogs::RestrictedStp), i);
+    values.HasRatio = table.RatioAsked;
+    if (values.HasRatio && table.MedAirRatio) {
+        // Between two rows the ratio stays within theirs; below the first row
+        // it is extrapolated and may leave its pattern.
+        const RestrictedColumn& ratios = *table.MedAirRatio;
+        const double ratio = SemiLogValue(logs, ratios[i - 1], ratios[i]);
+        if (FitsRatioPattern(ratio))
+            values.MedAirRatio = ratio;
     }
-    return InterpolateLogLog(logs, column[i - 1], column[i]);
+    return values;
+}
+
+std::optional<double> valueOf(double value)
+{
+    if (std::isnan(value))
+        return std::nullopt;
+    return value;
+}
+
+// The logarithm of every row of a column.
+template <int Last>
+Column<Last> logsOfColumn(const Column<Last>& column)
+{
+    Column<Last> logs{};
+    for (int row = 1; row <= Last; ++row)
+        logs[row] = column[row] > 0 ? std::log(column[row]) : NoLookupValue;
+    return logs;
 }
 
 }  // namespace
 
 EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
 {
+    const EnergyValues values = energyValues(table, nullptr, E, nullptr);
     EnergyLookupResult result;
-    const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
-    if (!bracket)
-        return result;
-    const int i = *bracket;
-    result.InRange = true;
-    result.Row = i;
-    // The logarithms of the energies once for all the columns.
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RadiativeStp = InterpolateLogLog(logs, table.RadiativeStp[i - 1], table.RadiativeStp[i]);
-    result.TotalStp = InterpolateLogLog(logs, table.TotalStp[i - 1], table.TotalStp[i]);
-    result.CsdaRange = lookupRangeColumn(table, table.CsdaRange, i, E, logs);
-    result.RadiationYield = lookupRangeColumn(table, table.RadiationYield, i, E, logs);
-    result.HasRangeData = result.CsdaRange.has_value() && result.RadiationYield.has_value();
-    if (!result.HasRangeData) {
-        result.CsdaRange.reset();
-        result.RadiationYield.reset();
-    }
+    result.InRange = values.InRange;
+    result.Row = values.Row;
+    result.CollisionStp = valueOf(values.CollisionStp);
+    result.RadiativeStp = valueOf(values.RadiativeStp);
+    result.TotalStp = valueOf(values.TotalStp);
+    result.CsdaRange = valueOf(values.CsdaRange);
+    result.RadiationYield = valueOf(values.RadiationYield);
+    result.HasRangeData = result.CsdaRange.has_value();
     return result;
 }
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
 {
+    const RestrictedValues values = restrictedValues(table, nullptr, E, nullptr);
     RestrictedLookupResult result;
-    const std::optional<int> bracket =
-        FindBracketInRange(table.Energy, RestrictedRows, E, RestrictedEnergyMin, EnergyMax);
-    if (!bracket)
-        return result;
-    const int i = *bracket;
-    result.InRange = true;
-    result.Row = i;
-    const LogBracket logs = MakeLogBracket(table.Energy[i - 1], table.Energy[i], E);
-    result.CollisionStp = InterpolateLogLog(logs, table.CollisionStp[i - 1], table.CollisionStp[i]);
-    result.RestrictedStp = InterpolateLogLog(logs, table.RestrictedStp[i - 1], table.RestrictedStp[i]);
-    result.HasRatio = table.RatioAsked;
-    if (result.HasRatio && table.MedAirRatio) {
-        // Between two rows the ratio stays within theirs; below the first row
-        // it is extrapolated and may leave its pattern.
-        const RestrictedColumn& ratios = *table.MedAirRatio;
-        const std::optional<double> ratio = InterpolateSemiLog(logs, ratios[i - 1], ratios[i]);
-        if (ratio && FitsRatioPattern(*ratio))
-            result.MedAirRatio = ratio;
-    }
+    result.InRange = values.InRange;
+    result.Row = values.Row;
+    result.CollisionStp = valueOf(values.CollisionStp);
+    result.RestrictedStp = valueOf(values.RestrictedStp);
+    result.HasRatio = values.HasRatio;
+    result.MedAirRatio = valueOf(values.MedAirRatio);
     return result;
+}
+
+EnergyValues LookupEnergyValues(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E, double lnE)
+{
+    return energyValues(table, &logs, E, &lnE);
+}
+
+RestrictedValues LookupRestrictedValues(const RestrictedTable& table, const RestrictedLogs& logs, double E, double lnE)
+{
+    return restrictedValues(table, &logs, E, &lnE);
+}
+
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
+{
+    return {logsOfColumn(table.Energy),   logsOfColumn(table.CollisionStp), logsOfColumn(table.RadiativeStp),
+            logsOfColumn(table.TotalStp), logsOfColumn(table.CsdaRange),    logsOfColumn(table.RadiationYield)};
+}
+
+RestrictedLogs LogsOf(const RestrictedTable& table)
+{
+    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp)};
 }
 
 RangeValues RowRangeValues(const UnrestrictedTable& table, int row)

@@ -6,6 +6,7 @@
 #include "RestrictedTable.h"
 #include "UnrestrictedTable.h"
 
+#include <limits>
 #include <optional>
 
 namespace esp {
@@ -34,6 +35,40 @@ struct RestrictedLookupResult {
 };
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E);
+
+// The natural logarithms of a table's energies and of the values its log-log
+// lookups interpolate, row by row (not a number where a value is not
+// positive: no lookup takes those), for a lookup of many energies in one
+// table to take once.
+struct UnrestrictedLogs {
+    TableColumn Energy, CollisionStp, RadiativeStp, TotalStp, CsdaRange, RadiationYield;
+};
+struct RestrictedLogs {
+    RestrictedColumn Energy, CollisionStp, RestrictedStp;
+};
+UnrestrictedLogs LogsOf(const UnrestrictedTable& table);
+RestrictedLogs LogsOf(const RestrictedTable& table);
+
+// The lookups above as plain numbers, NaN where they give no value, with the
+// table's logarithms and ln E given: the form a query of millions of energies
+// writes into its columns. The lookups above are these, so both give the
+// same values to the last bit.
+inline constexpr double NoLookupValue = std::numeric_limits<double>::quiet_NaN();
+struct EnergyValues {
+    bool InRange = false;
+    int Row = 0;
+    double CollisionStp = NoLookupValue, RadiativeStp = NoLookupValue, TotalStp = NoLookupValue;
+    double CsdaRange = NoLookupValue, RadiationYield = NoLookupValue;  // both, or neither
+};
+struct RestrictedValues {
+    bool InRange = false;
+    int Row = 0;
+    double CollisionStp = NoLookupValue, RestrictedStp = NoLookupValue;
+    bool HasRatio = false;
+    double MedAirRatio = NoLookupValue;
+};
+EnergyValues LookupEnergyValues(const UnrestrictedTable& table, const UnrestrictedLogs& logs, double E, double lnE);
+RestrictedValues LookupRestrictedValues(const RestrictedTable& table, const RestrictedLogs& logs, double E, double lnE);
 
 // The csda range and radiation yield of a row as the windows show it: both,
 // or, as a lookup has it, neither where the row lacks one of them (the short

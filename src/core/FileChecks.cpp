@@ -47,8 +47,4 @@ double ReadEnergy(DataFileReader& reader)
     return value;
 }
 
-bool FitsScientificPatterns(double value) { return value >= SmallestScientific && value < ScientificLimit; }
-
-bool FitsRatioPattern(double ratio) { return ratio >= SmallestRatio && ratio < RatioLimit; }
-
 }  // namespace esp

@@ -68,8 +68,9 @@ double ReadEnergy(DataFileReader& reader);
 
 // Whether a value worked out from the table (interpolated, extrapolated, a
 // ratio) can be shown in its pattern.
-bool FitsScientificPatterns(double value);
-bool FitsRatioPattern(double ratio);
+// Inline: a query of many energies checks every value it interpolates.
+inline bool FitsScientificPatterns(double value) { return value >= SmallestScientific && value < ScientificLimit; }
+inline bool FitsRatioPattern(double ratio) { return ratio >= SmallestRatio && ratio < RatioLimit; }
 
 // Throws DataFileError unless energies 1..rows are positive and strictly
 // ascending: the bracket search and the logarithms rely on both.

@@ -4,19 +4,30 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace esp {
 
 template <int Last>
 std::optional<int> FindBracket(const FixedArray<double, 0, Last>& energy, int lastRow, double E)
 {
-    int i = 1;
-    while (energy[i] < E) {
-        if (i == lastRow)
-            return std::nullopt;
-        ++i;
+    // A binary search without branches on the comparisons, which random
+    // energies would mispredict: the energies of a loaded table ascend
+    // strictly (RequireAscendingEnergies), so the rows below E come first.
+    if (lastRow < 1 || lastRow > Last)
+        throw std::out_of_range("a bracket search over rows 1.." + std::to_string(lastRow));
+    const double* rows = &energy[1];  // rows[0] is row 1
+    const double* base = rows;
+    for (int length = lastRow; length > 1;) {
+        const int half = length / 2;
+        base = base[half] < E ? base + half : base;
+        length -= half;
     }
-    return i == 1 ? 2 : i;
+    const int firstNotBelow = static_cast<int>(base - rows) + (*base < E ? 1 : 0) + 1;
+    if (firstNotBelow > lastRow)
+        return std::nullopt;
+    return firstNotBelow == 1 ? 2 : firstNotBelow;
 }
 
 template <int Last>
@@ -35,29 +46,17 @@ template std::optional<int> FindBracketInRange(const RestrictedColumn&, int, dou
 
 LogBracket MakeLogBracket(double x0, double x1, double x)
 {
-    LogBracket bracket;
-    bracket.valid = x0 > 0 && x1 > 0 && x > 0 && x0 != x1;
-    if (bracket.valid) {
-        bracket.lx0 = std::log(x0);
-        bracket.lx1 = std::log(x1);
-        bracket.lx = std::log(x);
-    }
-    return bracket;
+    if (!(x0 > 0 && x1 > 0 && x > 0))
+        return {};
+    return MakeLogBracket(x0, x1, x, std::log(x0), std::log(x1), std::log(x));
 }
 
 std::optional<double> InterpolateLogLog(const LogBracket& bracket, double y0, double y1)
 {
     if (!(bracket.valid && y0 > 0 && y1 > 0))
         return std::nullopt;
-    const double a = std::log(y0);
-    const double b = std::log(y1);
-    const double d = (b - a) * (bracket.lx1 - bracket.lx);
-    const double q = d / (bracket.lx1 - bracket.lx0);
-    const double value = std::exp(b - q);
-    // Between two rows the value stays within theirs; far outside them, where
-    // the line is extrapolated, it may leave what the scientific patterns can
-    // show, or the range of doubles itself.
-    if (!std::isfinite(value) || !FitsScientificPatterns(value))
+    const double value = LogLogValue(bracket, y0, y1, std::log(y0), std::log(y1));
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }
@@ -85,10 +84,8 @@ std::optional<double> InvertLogLog(double x0, double y0, double x1, double y1, d
 
 std::optional<double> InterpolateSemiLog(const LogBracket& bracket, double y0, double y1)
 {
-    if (!bracket.valid)
-        return std::nullopt;
-    const double value = y0 + (bracket.lx - bracket.lx0) * (y1 - y0) / (bracket.lx1 - bracket.lx0);
-    if (!std::isfinite(value))
+    const double value = SemiLogValue(bracket, y0, y1);
+    if (std::isnan(value))
         return std::nullopt;
     return value;
 }

@@ -6,6 +6,9 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace esp {
 
@@ -81,6 +84,80 @@ Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy)
         row.cutoffKeV = material.restricted->Origin.cutoffKeV;
     }
     return Result<QueryRow>::success(row);
+}
+
+namespace {
+
+// The logarithms of a material's tables, taken once for a query of many
+// energies (EnergyLookup.h).
+struct MaterialLogs {
+    UnrestrictedLogs unrestricted;
+    std::optional<RestrictedLogs> restricted;
+};
+
+MaterialLogs logsOf(const LoadedMaterial& material)
+{
+    return {LogsOf(material.unrestricted),
+            material.restricted ? std::optional<RestrictedLogs>(LogsOf(*material.restricted)) : std::nullopt};
+}
+
+// Row k of the columns: QueryEnergy's values at a positive energy inside the
+// table, as numbers (a lookup outside the restricted table gives NaN there);
+// false for an energy outside the table.
+bool writeRow(const LoadedMaterial& material, const MaterialLogs& logs, double energy, const QueryColumns& columns,
+              std::size_t k)
+{
+    const double lnE = std::log(energy);
+    const EnergyValues found = LookupEnergyValues(material.unrestricted, logs.unrestricted, energy, lnE);
+    if (!found.InRange)
+        return false;
+    columns.collision[k] = found.CollisionStp;
+    columns.radiative[k] = found.RadiativeStp;
+    columns.total[k] = found.TotalStp;
+    columns.csdaRange[k] = found.CsdaRange;
+    columns.radiationYield[k] = found.RadiationYield;
+    if (!columns.restricted.empty()) {
+        const RestrictedValues restricted =
+            material.restricted ? LookupRestrictedValues(*material.restricted, *logs.restricted, energy, lnE)
+                                : RestrictedValues{};
+        columns.restricted[k] = restricted.RestrictedStp;
+        columns.ratioToAir[k] = restricted.MedAirRatio;
+    }
+    return true;
+}
+
+void writeNoData(const QueryColumns& columns, std::size_t k)
+{
+    for (const std::span<double> column : {columns.collision, columns.radiative, columns.total, columns.csdaRange,
+                                           columns.radiationYield, columns.restricted, columns.ratioToAir})
+        if (!column.empty())
+            column[k] = NoLookupValue;
+}
+
+}  // namespace
+
+std::optional<QueryRefusal> QueryEnergies(const LoadedMaterial& material, std::span<const double> energies,
+                                          const QueryColumns& columns, OutsideTable outside)
+{
+    // A column too short for the energies is the caller's mistake, never a
+    // write past its end.
+    const auto tooShort = [&](std::span<double> column) { return column.size() < energies.size(); };
+    if (tooShort(columns.collision) || tooShort(columns.radiative) || tooShort(columns.total)
+        || tooShort(columns.csdaRange) || tooShort(columns.radiationYield)
+        || (!columns.restricted.empty() && (tooShort(columns.restricted) || tooShort(columns.ratioToAir))))
+        throw std::invalid_argument("a query's column is shorter than its energies");
+    const MaterialLogs logs = logsOf(material);
+    for (std::size_t k = 0; k < energies.size(); ++k) {
+        const double energy = energies[k];
+        if (energy > 0 && writeRow(material, logs, energy, columns, k))
+            continue;
+        // QueryEnergy's refusal, with its message.
+        const Result<QueryRow> refused = QueryEnergy(material, energy);
+        if (refused.kind() != FailureKind::OutOfRange || outside == OutsideTable::Refuse)
+            return QueryRefusal{k, refused.error(), refused.kind()};
+        writeNoData(columns, k);
+    }
+    return std::nullopt;
 }
 
 Result<double> EnergyOfRange(const LoadedMaterial& material, double range, double rangeFactor,

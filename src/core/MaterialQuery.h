@@ -12,7 +12,9 @@
 #include "RestrictedTable.h"
 #include "UnrestrictedTable.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,35 @@ struct QueryRow {
 // a failure of kind FailureKind::OutOfRange whose message completes "energy
 // ... ": "lies outside the table's energies, 1.00000E-03 to 1.00000E+03 MeV".
 Result<QueryRow> QueryEnergy(const LoadedMaterial& material, double energy);
+
+// A query of many energies: QueryEnergy at each, written column by column, NaN
+// where QueryEnergy's value is empty ("no data"). The tables' logarithms are
+// taken once for all the energies, so every value is the one QueryEnergy
+// gives, to the last bit, in a fraction of its time.
+struct QueryColumns {
+    std::span<double> collision, radiative, total, csdaRange, radiationYield;
+    // Only when the material has a restricted table; empty spans otherwise.
+    std::span<double> restricted, ratioToAir;
+};
+
+// What becomes of an energy outside the table: it ends the query, or gives
+// NaN in every column as an energy without data does.
+enum class OutsideTable { Refuse, NoData };
+
+// The energy that ended a query, with QueryEnergy's failure for it.
+struct QueryRefusal {
+    std::size_t index = 0;  // in the energies given
+    std::string message;
+    FailureKind kind = FailureKind::BadInput;
+};
+
+// Writes QueryEnergy's values at `energies` (MeV) into `columns`, each span as
+// long as `energies`. Stops at the first energy QueryEnergy refuses, unless it
+// lies outside the table and `outside` is NoData: an energy that is not
+// positive is always refused. The columns' values before a refusal are
+// written; those after it are not.
+std::optional<QueryRefusal> QueryEnergies(const LoadedMaterial& material, std::span<const double> energies,
+                                          const QueryColumns& columns, OutsideTable outside = OutsideTable::Refuse);
 
 // The energy (MeV) whose csda range is `range` g/cm2. Outside the table's
 // ranges a failure of kind FailureKind::OutOfRange whose message completes

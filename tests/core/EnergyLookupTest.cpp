@@ -1,10 +1,15 @@
 #include "core/EnergyLookup.h"
 
 #include "core/Interpolation.h"
+#include "core/Library.h"
+#include "core/RestrictedTable.h"
 #include "core/UnrestrictedTable.h"
 #include "support/FixtureLibrary.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 using namespace esp;
 
@@ -183,4 +188,61 @@ TEST(RestrictedLookup, ARatioOutsideItsPatternIsNotGiven)
     ASSERT_TRUE(below.InRange);
     EXPECT_TRUE(below.HasRatio);
     EXPECT_FALSE(below.MedAirRatio.has_value());
+}
+
+// The search halves the rows; it must find the row the definition names, the
+// first not below E, everywhere in a full table: at, between, just beside
+// every row, and beyond both ends.
+TEST_F(EnergyLookupTest, BracketSearchFindsTheFirstRowNotBelowInAFullTable)
+{
+    const auto firstNotBelow = [&](double E) -> std::optional<int> {
+        for (int r = 1; r <= TableRows; ++r)
+            if (!(table.Energy[r] < E))
+                return r == 1 ? 2 : r;
+        return std::nullopt;
+    };
+    for (int r = 1; r <= TableRows; ++r) {
+        const double e = table.Energy[r];
+        for (double E : {e, std::nextafter(e, 0.0), std::nextafter(e, 2 * e),
+                         r > 1 ? (e + table.Energy[r - 1]) / 2 : 0.0, e * 1e-3, e * 1e3})
+            EXPECT_EQ(FindBracket(table.Energy, TableRows, E), firstNotBelow(E)) << E;
+    }
+}
+
+// The lookups as numbers, given the table's logarithms, do the same
+// arithmetic on the same numbers: every value is the same to the last bit,
+// and every "no data" is a NaN. The restricted table is loaded with the
+// fixture's air reference, so that the ratio to air is compared too.
+TEST_F(EnergyLookupTest, LookupsAsNumbersGiveTheSameBits)
+{
+    const Result<AirReference> air = LoadAirReference(Library());
+    ASSERT_TRUE(air.ok()) << air.error();
+    const Result<RestrictedTable> restricted = LoadRestrictedTable(FileIn("RST", "Testium.rst"), air.value(), true);
+    ASSERT_TRUE(restricted.ok() && restricted.value().MedAirRatio.has_value());
+    const UnrestrictedLogs logs = LogsOf(table);
+    const RestrictedLogs restrictedLogs = LogsOf(restricted.value());
+    const auto same = [](const std::optional<double>& value, double number) {
+        return value ? std::bit_cast<std::uint64_t>(*value) == std::bit_cast<std::uint64_t>(number)
+                     : std::isnan(number);
+    };
+    for (int k = 0; k <= 4000; ++k) {
+        // From below 1 keV to above 1000 MeV, with every tabulated energy too.
+        const double E = k <= TableRows && k > 0 ? table.Energy[k] : std::pow(10.0, -3.2 + 6.4 * k / 4000);
+        const EnergyLookupResult plain = LookupEnergy(table, E);
+        const EnergyValues numbers = LookupEnergyValues(table, logs, E, std::log(E));
+        ASSERT_EQ(plain.InRange, numbers.InRange) << E;
+        EXPECT_EQ(plain.Row, numbers.Row) << E;
+        EXPECT_TRUE(same(plain.CollisionStp, numbers.CollisionStp)) << E;
+        EXPECT_TRUE(same(plain.RadiativeStp, numbers.RadiativeStp)) << E;
+        EXPECT_TRUE(same(plain.TotalStp, numbers.TotalStp)) << E;
+        EXPECT_TRUE(same(plain.CsdaRange, numbers.CsdaRange)) << E;
+        EXPECT_TRUE(same(plain.RadiationYield, numbers.RadiationYield)) << E;
+        const RestrictedLookupResult restrictedPlain = LookupRestrictedEnergy(restricted.value(), E);
+        const RestrictedValues restrictedNumbers =
+            LookupRestrictedValues(restricted.value(), restrictedLogs, E, std::log(E));
+        ASSERT_EQ(restrictedPlain.InRange, restrictedNumbers.InRange) << E;
+        EXPECT_TRUE(same(restrictedPlain.CollisionStp, restrictedNumbers.CollisionStp)) << E;
+        EXPECT_TRUE(same(restrictedPlain.RestrictedStp, restrictedNumbers.RestrictedStp)) << E;
+        EXPECT_TRUE(same(restrictedPlain.MedAirRatio, restrictedNumbers.MedAirRatio)) << E;
+    }
 }

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Checks that every include between the program's layers runs downwards, and
-# that the core and the command-line tools stay free of Qt:
+# that the core, the command-line tools and the Python module stay free of Qt:
 #   cmake -DSOURCE_DIR=<repository> -P check_layers.cmake
 # A layer may include its own folder and the folders it is built on. Every
 # form of an include counts: quoted or angle-bracketed, with blanks after the
@@ -14,6 +14,7 @@ set(uses_tables core toolkit tables)
 set(uses_calculators core toolkit charts tables calculators)
 set(uses_app core toolkit charts tables calculators app)
 set(uses_tools core)
+set(uses_python core)
 set(layers core toolkit charts tables calculators app)
 
 set(faults 0)
@@ -73,6 +74,10 @@ endforeach()
 # The command-line tools build on the core alone, without Qt.
 file(GLOB_RECURSE tools ${SOURCE_DIR}/tools/*.h ${SOURCE_DIR}/tools/*.cpp)
 check_sources("the command-line tools" "${uses_tools}" ON ${tools})
+
+# The Python module is a layer over the core alone, without Qt.
+file(GLOB_RECURSE python ${SOURCE_DIR}/python/*.h ${SOURCE_DIR}/python/*.cpp)
+check_sources("the Python module" "${uses_python}" ON ${python})
 
 if(read EQUAL 0)
   message(FATAL_ERROR "no source file read under ${SOURCE_DIR}: nothing was checked")

@@ -1,6 +1,6 @@
 #include "Units.h"
 
-namespace esp::cli {
+namespace esp {
 
 std::optional<StoppingUnit> StoppingUnitNamed(std::string_view name)
 {
@@ -68,4 +68,4 @@ std::string UnitSuffix(RangeUnit unit)
     return {};
 }
 
-}  // namespace esp::cli
+}  // namespace esp

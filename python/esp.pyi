@@ -1,0 +1,126 @@
+"""Type stubs of the compiled module esp, for editors and type checkers.
+
+The docstrings of the module itself (help(esp)) say what each name does; the
+stubs give the names, the arguments and what comes back. The names that start
+with an underscore are the stubs' own shorthands.
+"""
+
+import os
+import pathlib
+from typing import Literal, Sequence, Union, overload
+
+import numpy as np
+import numpy.typing as npt
+
+__version__: str
+
+_Floats = npt.ArrayLike
+_Array = npt.NDArray[np.float64]
+_DataSetName = Literal["icru37", "icru90"]
+_StoppingUnits = Literal["mass", "linear", "kev-per-um"]
+_RangeUnits = Literal["g/cm2", "cm", "mm"]
+_OutOfRange = Literal["raise", "nan"]
+_Source = Union[Literal["co60"], tuple[Literal["electrons"], float]]
+
+class UnknownMaterialError(KeyError): ...
+class OutOfRangeError(ValueError): ...
+class LibraryFileError(OSError): ...
+
+class Library:
+    def __init__(self, path: Union[str, os.PathLike[str]]) -> None: ...
+    @staticmethod
+    def bundled(data_set: _DataSetName) -> Library: ...
+    @property
+    def path(self) -> pathlib.Path: ...
+    @property
+    def data_set(self) -> str | None: ...
+    @property
+    def cutoff_kev(self) -> float | None: ...
+    def materials(self) -> list[str]: ...
+    def material(self, name: str) -> Material: ...
+
+class Material:
+    @property
+    def name(self) -> str: ...
+    @property
+    def density(self) -> float: ...
+    @property
+    def mean_excitation_energy(self) -> float: ...
+    @property
+    def z_over_a(self) -> float | None: ...
+    @property
+    def data_set(self) -> str | None: ...
+    @property
+    def cutoff_kev(self) -> float | None: ...
+    @property
+    def warnings(self) -> list[str]: ...
+    def table(self, units: _StoppingUnits = "mass", range_unit: _RangeUnits = "g/cm2") -> dict[str, _Array]: ...
+    def restricted_table(self, units: _StoppingUnits = "mass") -> dict[str, _Array] | None: ...
+    def query(
+        self,
+        energies: _Floats,
+        *,
+        units: _StoppingUnits = "mass",
+        range_unit: _RangeUnits = "g/cm2",
+        out_of_range: _OutOfRange = "raise",
+    ) -> dict[str, _Array]: ...
+    def energy_from_range(
+        self, ranges: _Floats, *, unit: _RangeUnits = "g/cm2", out_of_range: _OutOfRange = "raise"
+    ) -> _Array: ...
+
+class RatioResult:
+    @property
+    def medium(self) -> str: ...
+    @property
+    def reference(self) -> str: ...
+    @property
+    def data_set(self) -> str | None: ...
+    @property
+    def cutoff_kev(self) -> float: ...
+    @property
+    def ratio(self) -> float: ...
+    @property
+    def medium_integral(self) -> float: ...
+    @property
+    def medium_track_ends(self) -> float: ...
+    @property
+    def reference_integral(self) -> float: ...
+    @property
+    def reference_track_ends(self) -> float: ...
+    @property
+    def energy_balance(self) -> float | None: ...
+    @property
+    def spectrum(self) -> dict[str, _Array] | None: ...
+
+def stopping_power_ratio(
+    medium: str,
+    reference: str,
+    *,
+    spectrum: tuple[_Floats, _Floats] | None = None,
+    source: _Source | None = None,
+    cutoff_kev: float = 10.0,
+    data_set: _DataSetName | None = None,
+    library: Library | None = None,
+) -> RatioResult: ...
+def slowing_down_spectrum(
+    medium: str,
+    source: _Source,
+    *,
+    cutoff_kev: float = 10.0,
+    data_set: _DataSetName | None = None,
+    library: Library | None = None,
+) -> dict[str, _Array]: ...
+def ratios_against_energy(
+    medium: str,
+    reference: str,
+    energies: _Floats = [1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 15.0, 20.0, 30.0, 50.0],
+    *,
+    cutoff_kev: float = 10.0,
+    data_set: _DataSetName | None = None,
+    library: Library | None = None,
+) -> dict[str, _Array]: ...
+@overload
+def burns_water_air_ratio(r50_cm: float, depth_cm: float) -> float: ...
+@overload
+def burns_water_air_ratio(r50_cm: _Floats, depth_cm: _Floats) -> _Array: ...
+def burns_reference_depth(r50_cm: float) -> float: ...

@@ -1,0 +1,104 @@
+#include "Arrays.h"
+
+#include "Errors.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+namespace esp::python {
+
+namespace py = pybind11;
+
+namespace {
+
+// Below this many elements a chunk is not worth a thread of its own.
+constexpr std::size_t ElementsPerThread = std::size_t{1} << 16;
+
+std::size_t threadsFor(std::size_t count)
+{
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(count / ElementsPerThread, 1, cores);
+}
+
+// Where element `flat` stands: "" in a 0-d array, " (index 3)", " (index (1, 2))".
+std::string indexText(const DoubleArray& array, std::size_t flat)
+{
+    const auto dimensions = static_cast<std::size_t>(array.ndim());
+    if (dimensions == 0)
+        return {};
+    std::vector<std::size_t> index(dimensions);
+    for (std::size_t d = dimensions; d-- > 0;) {
+        const auto extent = static_cast<std::size_t>(array.shape(static_cast<py::ssize_t>(d)));
+        index[d] = flat % extent;
+        flat /= extent;
+    }
+    if (dimensions == 1)
+        return " (index " + std::to_string(index[0]) + ")";
+    std::string text = " (index (";
+    for (std::size_t d = 0; d < dimensions; ++d)
+        text += (d ? ", " : "") + std::to_string(index[d]);
+    return text + "))";
+}
+
+}  // namespace
+
+std::span<const double> ElementsOf(const DoubleArray& array)
+{
+    return {array.data(), static_cast<std::size_t>(array.size())};
+}
+
+std::span<double> ElementsOf(DoubleArray& array)
+{
+    return {array.mutable_data(), static_cast<std::size_t>(array.size())};
+}
+
+DoubleArray ArrayShapedAs(const DoubleArray& like)
+{
+    return DoubleArray(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
+}
+
+DoubleArray ArrayOf(std::span<const double> values)
+{
+    DoubleArray array(static_cast<py::ssize_t>(values.size()));
+    std::copy(values.begin(), values.end(), array.mutable_data());
+    return array;
+}
+
+std::optional<QueryRefusal> ForEachChunk(std::size_t count, const ChunkWork& work)
+{
+    const std::size_t threads = threadsFor(count);
+    std::vector<std::optional<QueryRefusal>> refusals(threads);
+    std::vector<std::exception_ptr> errors(threads);
+    {
+        const py::gil_scoped_release unlocked;
+        const auto runChunk = [&](std::size_t t) {
+            try {
+                refusals[t] = work(count * t / threads, count * (t + 1) / threads);
+            } catch (...) {
+                errors[t] = std::current_exception();
+            }
+        };
+        // Joined when they go out of scope, also when starting one fails.
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(runChunk, t);
+        runChunk(0);
+    }
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+    // The chunks lie in order, so the first refusal found is the lowest.
+    for (std::optional<QueryRefusal>& refusal : refusals)
+        if (refusal)
+            return std::move(refusal);
+    return std::nullopt;
+}
+
+void RaiseRefusal(const std::string& what, const DoubleArray& given, const QueryRefusal& refusal)
+{
+    const double value = ElementsOf(given)[refusal.index];
+    Raise(refusal.kind, what + " " + PythonNumber(value) + indexText(given, refusal.index) + " " + refusal.message);
+}
+
+}  // namespace esp::python

@@ -1,0 +1,2 @@
+// A window header in the Python module.
+#include "toolkit/Fonts.h"
