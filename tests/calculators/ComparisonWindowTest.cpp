@@ -3,9 +3,6 @@
 // the generator's for a 5 keV cut-off, and a library lacking the material.
 // Every expected value and difference is worked out here from the two files.
 
-#include "CommandLine.h"
-#include "ToolError.h"
-
 #include "app/Form6.h"
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
@@ -18,6 +15,7 @@
 #include "support/CalculatorTestSupport.h"
 #include "support/ChartTestSupport.h"
 #include "support/DesktopTestSupport.h"
+#include "support/GeneratedLibraries.h"
 #include "toolkit/FolderDialog.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SaveDialog.h"
@@ -27,8 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTemporaryDir>
-
-#include <sstream>
 
 using namespace esp;
 
@@ -63,15 +59,6 @@ int dashedStrokes(const ChartSurface& chart)
 {
     return static_cast<int>(
         ChartFileContents(chart, ChartFileType::Svg, ChartPictureParts{}).count("stroke-dasharray"));
-}
-
-int generate(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = esp::libgen::RunCommandLine(args, LIBGEN_CATALOGUE, out, err);
-    if (status != esp::tools::ExitSuccess)
-        qWarning("esp-libgen: %s", err.str().c_str());
-    return status;
 }
 
 }  // namespace
@@ -109,11 +96,9 @@ private slots:
         InstallFontSubstitutions();
         QVERIFY(scratch_.isValid());
         fiveKeV_ = scratch_.filePath(QStringLiteral("library-5keV"));
-        QCOMPARE(generate({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
+        QCOMPARE(RunLibraryGenerator({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
         onlyAir_ = scratch_.filePath(QStringLiteral("library-air"));
-        for (const LibraryFolder& folder : LibraryFolders)
-            QVERIFY(QDir().mkpath(onlyAir_ + QLatin1Char('/') + QLatin1String(folder.name)));
-        QVERIFY(QFile::copy(Icru90Folder + QStringLiteral("/RSC/Air.rsc"), onlyAir_ + QStringLiteral("/RSC/Air.rsc")));
+        QVERIFY(MakeLibraryWithAirOnly(onlyAir_, Icru90Folder));
         savedPath_ = scratch_.filePath(QStringLiteral("comparison.csv"));
     }
     void init() { setUpWindowTest(); }

@@ -4,9 +4,6 @@
 // compound beside the usual 10 keV air reference, both written by the
 // generator's own command line.
 
-#include "CommandLine.h"
-#include "ToolError.h"
-
 #include "app/Form6.h"
 #include "app/StartOptions.h"
 #include "calculators/Form1.h"
@@ -16,6 +13,7 @@
 #include "core/NumberFormat.h"
 #include "support/CalculatorTestSupport.h"
 #include "support/ChartTestSupport.h"
+#include "support/GeneratedLibraries.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"
@@ -25,20 +23,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <sstream>
-
 using namespace esp;
 
 namespace {
-
-int generate(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = esp::libgen::RunCommandLine(args, LIBGEN_CATALOGUE, out, err);
-    if (status != esp::tools::ExitSuccess)
-        qWarning("esp-libgen: %s", err.str().c_str());
-    return status;
-}
 
 QString cutoffCaptionOf(const Form7& form)
 {
@@ -76,14 +63,12 @@ private slots:
         InstallFontSubstitutions();
         QVERIFY(scratch_.isValid());
         fiveKeV_ = scratch_.filePath(QStringLiteral("library-5keV"));
-        QCOMPARE(generate({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
+        QCOMPARE(RunLibraryGenerator({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
 
         mixed_ = scratch_.filePath(QStringLiteral("library-mixed"));
-        for (const LibraryFolder& folder : LibraryFolders)
-            QVERIFY(QDir().mkpath(mixed_ + QLatin1Char('/') + QLatin1String(folder.name)));
-        QVERIFY(QFile::copy(QStringLiteral(ESP_LIBRARY_DIR "/RSC/Air.rsc"), mixed_ + QStringLiteral("/RSC/Air.rsc")));
-        QCOMPARE(generate({"material", "--name", "LiF dosimeter", "--density", "2.635", "--fractions",
-                           "Li:0.267585,F:0.732415", "--cutoff", "1", mixed_.toStdString()}),
+        QVERIFY(MakeLibraryWithAirOnly(mixed_, QStringLiteral(ESP_LIBRARY_DIR)));
+        QCOMPARE(RunLibraryGenerator({"material", "--name", "LiF dosimeter", "--density", "2.635", "--fractions",
+                                      "Li:0.267585,F:0.732415", "--cutoff", "1", mixed_.toStdString()}),
                  esp::tools::ExitSuccess);
     }
     void init() { setUpWindowTest(); }
