@@ -2,6 +2,7 @@
 
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/WindowPlacement.h"
 
 #include <QPushButton>
@@ -26,6 +27,7 @@ void StaticTextWindow::AddCloseButton(double pointSize, int left, int top, int w
     Command1 = AddButton(*this, "Command1", QStringLiteral("Close"), DesignFont(TimesNewRoman, pointSize),
                          {left, top, width, height});
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+    LeaveOnEscape(*this, [this] { hide(); });
 }
 
 }  // namespace esp

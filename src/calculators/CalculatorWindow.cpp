@@ -6,6 +6,7 @@
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
@@ -45,16 +46,23 @@ void CalculatorWindow::startEmpty(std::initializer_list<QLineEdit*> boxes)
         box->clear();
     refreshFileLists();
     List1->clear();
+    File1->setFocus();
 }
 
 void CalculatorWindow::createSharedControls()
 {
     File1 = makeFileList("File1", folders_.elements);
     File2 = makeFileList("File2", folders_.compounds);
-    connect(File1, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.elements, QFile::encodeName(name).toStdString(), false); });
-    connect(File2, &FileList::picked, this,
-            [this](const QString& name) { pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true); });
+    connect(File1, &FileList::picked, this, [this](const QString& name, PickedBy by) {
+        pickFile(folders_.elements, QFile::encodeName(name).toStdString(), false);
+        keepFocusAfterKeyPick(*File1, by);
+    });
+    connect(File2, &FileList::picked, this, [this](const QString& name, PickedBy by) {
+        pickFile(folders_.compounds, QFile::encodeName(name).toStdString(), true);
+        keepFocusAfterKeyPick(*File2, by);
+    });
+    for (FileList* list : {File1, File2})
+        connect(list, &FileList::openRequested, this, &CalculatorWindow::pressOk);
 
     List1 = AddControl<TableList>(*this, "List1");
     // The lines share one layout, so one line's size serves them all: the list
@@ -94,6 +102,17 @@ void CalculatorWindow::createSharedControls()
         clearResults();
         Text3->setFocus();
     });
+    KeepOutOfTabOrder({Text1, Text2, Text4, Text7, Text8});
+    LeaveOnEscape(*this, [this] { leave(); });
+}
+
+void CalculatorWindow::keepFocusAfterKeyPick(FileList& list, PickedBy by)
+{
+    // A pick moves the focus to OK, ready for the click's next step; a key
+    // pick leaves it in the list, so that Down goes on to the next file and
+    // typing goes on finding a name, and Return opens the pick.
+    if (by == PickedBy::Key)
+        list.setFocus();
 }
 
 void CalculatorWindow::createComparisonControls()
@@ -286,6 +305,7 @@ void CalculatorWindow::resetSharedControls(const Library& library, std::initiali
     comparison_->hideReadout();
     offerSavingComparison(false);
     comparison_->showLibrary(library_);
+    File1->setFocus();
 }
 
 void CalculatorWindow::refreshFileLists()

@@ -29,6 +29,7 @@ namespace esp {
 
 class FileList;
 class OriginLine;
+enum class PickedBy;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -166,6 +167,7 @@ private:
     void offerSavingComparison(bool offered);
     void saveComparison();
     void pressOk();
+    void keepFocusAfterKeyPick(FileList& list, PickedBy by);
     void onListRowChanged(int position);
     void onEnergyConfirmed();
 

@@ -14,6 +14,7 @@
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/PendingEvents.h"
@@ -148,6 +149,9 @@ void Form1::layOut()
         top += 360;
     }
     Command3->raise();
+    // Down the left column, then the right one: "⇒" stands before the energy box.
+    SetReadingOrder({File1, File2, Command2, Command1, Command4, List1, Command3, Text3, Command5});
+    KeepOutOfTabOrder({Text5, Text6, Text9});
 
     // Below the material's density and I, above OK: the file the listed table
     // was read from and its data set.

@@ -16,6 +16,7 @@
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
 #include "toolkit/Twips.h"
@@ -101,6 +102,8 @@ void Form7::layOut()
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         SetBoxColour(*box, PaleCyan);
     Command3->setToolTip(QStringLiteral(" 任意エネルギー入力 "));
+    // Down the left column, then the right one: "⇒" stands before the energy box.
+    SetReadingOrder({File1, File2, Command2, Command1, List1, Command3, Text3, Command5});
 
     using enum LabelStyle;
     AddDesignLabels(*this, {

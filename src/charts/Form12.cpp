@@ -8,6 +8,7 @@
 #include "core/ChartMapping.h"
 #include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -73,6 +74,7 @@ Form12::Form12()
     AddChartExportActions(*Picture2, [this] {
         return ChartPictureParts{windowTitle(), Picture1, AxisBandTop, StoppingPowerWindow.bottom};
     });
+    LeaveOnEscape(*this, [this] { close(); });
 }
 
 void Form12::hideMarkers()

@@ -8,6 +8,7 @@
 #include "core/ChartMapping.h"
 #include "core/NearestRow.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
@@ -48,6 +49,7 @@ Form2::Form2()
     for (ChartSurface* surface : {Picture1, Picture2})
         connect(surface, &ChartSurface::pointerMoved, this,
                 [this, surface](float x, float y) { NearestRowReadout(*surface, x, y); });
+    LeaveOnEscape(*this, [this] { close(); });
     // The range chart shares the energy axis drawn below the stopping-power
     // chart's frame: its pictures carry that axis.
     AddChartExportActions(*Picture1, [this] { return ChartPictureParts{windowTitle()}; });

@@ -211,7 +211,7 @@ void DrawRestrictedCharts(const RestrictedTable& table, const std::optional<Rest
         DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)),
                     NoteSize);
     drawLowerSurface(form, table, compared);
-    ShowWindow(form);
+    ShowBeside(form);
 }
 
 }  // namespace esp

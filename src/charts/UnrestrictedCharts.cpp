@@ -160,7 +160,7 @@ void DrawUnrestrictedCharts(const UnrestrictedTable& table, const std::optional<
     }
     DrawChart(*form->Picture2, CsdaRangeChart(), seriesOf(table, compared, CsdaRangeSeries));
     drawNoteOrLegend(*form->Picture2, table, compared);
-    ShowWindow(*form);
+    ShowBeside(*form);
 }
 
 }  // namespace esp

@@ -8,6 +8,7 @@
 #include "toolkit/FileList.h"
 #include "toolkit/FolderList.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/KeyboardOrder.h"
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
@@ -61,6 +62,7 @@ EqualIntervalWindow::EqualIntervalWindow(const EqualIntervalDesign& design)
     connect(Command3, &QToolButton::clicked, this, &EqualIntervalWindow::calculate);
     connect(Command1, &QPushButton::clicked, this, &EqualIntervalWindow::save);
     connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+    LeaveOnEscape(*this, [this] { hide(); });
     connect(Drive1, &DriveList::driveChanged, this, &EqualIntervalWindow::changeDrive);
     connect(Dir1, &FolderList::pathChanged, this, &EqualIntervalWindow::changeFolder);
     connect(File1, &FileList::picked, this, &EqualIntervalWindow::pickFile);

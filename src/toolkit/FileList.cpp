@@ -84,7 +84,8 @@ FileList::FileList(std::string suffix, SuffixCase suffixCase, QWidget* parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(delegate_);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit picked(item->text()); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { emit picked(item->text(), PickedBy::Pointer); });
 }
 
 void FileList::setFolder(const QString& folder)
@@ -133,10 +134,15 @@ void FileList::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        emit openRequested();
+        event->accept();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentItem())
-        emit picked(currentItem()->text());
+        emit picked(currentItem()->text(), PickedBy::Key);
 }
 
 void FileList::changeEvent(QEvent* event)

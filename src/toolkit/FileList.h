@@ -1,9 +1,10 @@
 #pragma once
 // A list of the files of one folder whose names end in a suffix, read again
 // from disk on demand by the core's one rule of which files a list shows
-// (core/FileListing.h). Clicking a file, or moving to it with the keys, picks
-// it. A name wider than the list shows whole in its tool tip, and the Left and
-// Right keys scroll the list sideways to read it.
+// (core/FileListing.h). Clicking a file, or moving to it with the keys
+// (typing the start of its name too), picks it; Return or Enter asks to open
+// the pick. A name wider than the list shows whole in its tool tip, and the
+// Left and Right keys scroll the list sideways to read it.
 
 #include "core/FileListing.h"
 
@@ -14,6 +15,10 @@
 namespace esp {
 
 class FileNameDelegate;
+
+// How a file was picked: a window moves the focus on after a click, but not
+// after a key, which would take the next key away from the list.
+enum class PickedBy { Pointer, Key };
 
 class FileList : public QListWidget {
     Q_OBJECT
@@ -30,7 +35,8 @@ public:
     void refresh();  // reads the folder again; the pick is cleared
 
 signals:
-    void picked(const QString& fileName);
+    void picked(const QString& fileName, PickedBy by);
+    void openRequested();  // Return or Enter with a file picked
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

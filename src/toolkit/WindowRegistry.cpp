@@ -37,4 +37,11 @@ void ShowWindow(QWidget& window)
     window.activateWindow();
 }
 
+void ShowBeside(QWidget& window)
+{
+    window.setAttribute(Qt::WA_ShowWithoutActivating);
+    window.show();
+    window.raise();
+}
+
 }  // namespace esp

@@ -64,4 +64,8 @@ W& Window()
 // Shows a window; one that is visible already only comes to the front.
 void ShowWindow(QWidget& window);
 
+// Shows a window beside the one in use, which keeps the focus: a chart window
+// that follows a calculator must not take the keys away from it.
+void ShowBeside(QWidget& window);
+
 }  // namespace esp
