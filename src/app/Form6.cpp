@@ -2,6 +2,7 @@
 
 #include "Form3.h"
 #include "Navigation.h"
+#include "RememberedLibrary.h"
 
 #include "toolkit/AppTitle.h"
 #include "toolkit/DesignControls.h"
@@ -12,7 +13,9 @@
 #include "toolkit/WindowRegistry.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QResource>
@@ -69,6 +72,8 @@ Form6::Form6() : background_(MenuPicture())
     CentreOnScreen(*this);
     AddBanner();
     AddButtons();
+    AddLibraryButton();
+    setLibrary(library_);
 }
 
 void Form6::AddBanner()
@@ -99,6 +104,33 @@ void Form6::AddButtons()
     connect(Command2, &QPushButton::clicked, this, [this] { EnterRestrictedFromMenu(library_); });
     connect(Command3, &QPushButton::clicked, this, [] { EndProgram(); });
     connect(Command4, &QPushButton::clicked, this, [] { ShowWindow(Window<Form3>()); });
+}
+
+void Form6::AddLibraryButton()
+{
+    // Beside Exit, as wide as the buttons above reach; a long caption wraps.
+    LibraryButton =
+        AddButton(*this, "LibraryButton", QString(), DesignFont(TimesNewRoman, 12), {2160, 6960, 2655, 600});
+    auto* menu = new QMenu(LibraryButton);
+    menu->setObjectName(QStringLiteral("LibraryMenu"));
+    AddLibraryChoices(*menu, *this,
+                      [this](const Library& library, const LibraryChoice& choice) { switchLibrary(library, choice); });
+    LibraryButton->setMenu(menu);
+    setTabOrder(Command4, LibraryButton);
+}
+
+void Form6::setLibrary(const Library& library)
+{
+    library_ = Library::Open(library.folder());
+    LibraryButton->setText(QStringLiteral("Library: ") + LibraryCaption(library_));
+    LibraryButton->setToolTip(PlainToolTip(QFile::decodeName(AbsoluteFolder(library_).c_str())));
+}
+
+void Form6::switchLibrary(const Library& library, const LibraryChoice& choice)
+{
+    setLibrary(library);
+    RememberLibraryChoice(choice);
+    FollowLibrarySwitch(library_);
 }
 
 void Form6::paintEvent(QPaintEvent*)

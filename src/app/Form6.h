@@ -1,6 +1,7 @@
 #pragma once
 // Form6: the main menu, the program's first window and its home.
 
+#include "calculators/LibraryChoice.h"
 #include "core/Library.h"
 
 #include <QImage>
@@ -21,14 +22,18 @@ public:
     QPushButton* Command2 = nullptr;  // "Restricted mass collision stopping power"
     QPushButton* Command3 = nullptr;  // "Exit"
     QPushButton* Command4 = nullptr;  // "Data sources, Reference"
+    // "Library: ICRU 37": the open library; its menu switches to another.
+    QPushButton* LibraryButton = nullptr;
 
     // The banner's two copies of the title; the yellow one stands over the red.
     QLabel* BannerRed = nullptr;
     QLabel* BannerYellow = nullptr;
 
     // The library the calculators open on; the current folder's until set.
+    // Setting it reads the data set and Δ its air reference names, which the
+    // library button shows.
     const Library& library() const { return library_; }
-    void setLibrary(Library library) { library_ = std::move(library); }
+    void setLibrary(const Library& library);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +44,10 @@ protected:
 private:
     void AddBanner();
     void AddButtons();
+    void AddLibraryButton();
+    // The user's pick in the library button's menu: the calculators follow,
+    // and the choice is remembered for the next start.
+    void switchLibrary(const Library& library, const LibraryChoice& choice);
 
     QImage background_;
     Library library_;

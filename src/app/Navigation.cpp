@@ -5,7 +5,11 @@
 
 #include "calculators/Form1.h"
 #include "calculators/Form7.h"
+#include "charts/Form12.h"
+#include "charts/Form2.h"
 #include "core/RestrictedTable.h"
+#include "tables/Form11.h"
+#include "tables/Form5.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/WindowRegistry.h"
 
@@ -37,6 +41,21 @@ void EnterUnrestrictedFromMenu(const Library& library)
     OpenUnrestrictedCalculator(library);
     if (Form6* menu = ExistingWindow<Form6>())
         menu->hide();
+}
+
+void FollowLibrarySwitch(const Library& library)
+{
+    if (Form1* form = ExistingWindow<Form1>())
+        form->resetForMenu(library);
+    if (Form7* form = ExistingWindow<Form7>()) {
+        // A missing air reference is told when the calculator is entered.
+        const Result<AirReference> air = LoadAirReference(library);
+        form->resetForMenu(library, air.ok() ? std::optional<AirReference>(air.value()) : std::nullopt);
+    }
+    for (QWidget* figures : std::initializer_list<QWidget*>{ExistingWindow<Form2>(), ExistingWindow<Form5>(),
+                                                            ExistingWindow<Form12>(), ExistingWindow<Form11>()})
+        if (figures)
+            figures->hide();
 }
 
 void EnterRestrictedFromMenu(const Library& library)

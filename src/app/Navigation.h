@@ -22,4 +22,11 @@ void EnterUnrestrictedFromMenu(const Library& library);
 // unusable air file is reported once, and the calculator then shows no ratio.
 void EnterRestrictedFromMenu(const Library& library);
 
+// After the main menu switched the open library: each calculator that exists
+// lists the new library's files and shows no figures (no table, empty boxes
+// and list), and the windows that showed the old library's figures (the
+// chart and equal-interval windows) are hidden until a table of the new one
+// is listed.
+void FollowLibrarySwitch(const Library& library);
+
 }  // namespace esp

@@ -83,7 +83,7 @@ StartRequest ReadStartOptions(const QStringList& arguments)
         ChooseLibrary(chosen, std::filesystem::current_path(), InstalledLibraryBeside(programFolder));
     if (!folder.ok())
         return refuse(QString::fromStdString(folder.error()));
-    return {.library = Library(folder.value())};
+    return {.library = Library(folder.value()), .libraryNamed = chosen.has_value()};
 }
 
 StartRequest ReadStartOptionsBeforeDisplay(int& argc, char* argv[])

@@ -26,6 +26,9 @@ struct StartRequest {
     // That line's message, for a message box when the program was started
     // where a person sees its windows; empty unless refused.
     QString refusal = QString();
+    // The library was named with --library: it is used for this start, whatever
+    // library the user chose last in the main menu.
+    bool libraryNamed = false;
 };
 
 // Reads the arguments (the program's path first); needs an application object

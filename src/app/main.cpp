@@ -1,12 +1,14 @@
 // Starts the program: reads its options, then shows the main menu and nothing
-// else. No file is read and the current folder stays where the program was
-// started, so the data folders are found beside it unless --library names
-// others.
+// else. Only the open library's air reference is read, for the data set the
+// menu names, and the current folder stays where the program was started, so
+// the data folders are found beside it unless --library names others or the
+// user chose another library in the menu before.
 
 #include "Display.h"
 #include "Form6.h"
 #include "Navigation.h"
 #include "ProgramIcon.h"
+#include "RememberedLibrary.h"
 #include "StartOptions.h"
 
 #include "toolkit/AppTitle.h"
@@ -47,7 +49,7 @@ int main(int argc, char* argv[])
     ConnectCalculatorsToMenu();
 
     Form6& menu = Window<Form6>();
-    menu.setLibrary(start.library);
+    menu.setLibrary(StartLibrary(start));
     ShowWindow(menu);
     return app.exec();
 }

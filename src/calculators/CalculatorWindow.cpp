@@ -1,5 +1,7 @@
 #include "CalculatorWindow.h"
 
+#include "charts/ChartExport.h"
+#include "core/AtomicFile.h"
 #include "core/NumberFormat.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/FileList.h"
@@ -8,11 +10,14 @@
 #include "toolkit/ListCopy.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/OriginLine.h"
+#include "toolkit/SaveDialog.h"
 #include "toolkit/TableList.h"
 #include "toolkit/TextBox.h"
 #include "toolkit/Twips.h"
 #include "toolkit/WindowPlacement.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -73,7 +78,7 @@ void CalculatorWindow::createSharedControls()
         if (position == rowAtPress_ && position == List1->currentRow())
             onListRowChanged(position);
     });
-    AllowCopyingLines(*List1, [this] { return listColumns(); });
+    AllowCopying(*List1, [this] { return copiedText(); });
 
     Text3 = AddTextBox(*this, "Text3");
     Text3->installEventFilter(this);
@@ -108,6 +113,120 @@ void CalculatorWindow::keepFocusAfterKeyPick(FileList& list, PickedBy by)
     // typing goes on finding a name, and Return opens the pick.
     if (by == PickedBy::Key)
         list.setFocus();
+}
+
+void CalculatorWindow::createComparisonControls()
+{
+    comparison_ = new ComparisonControls(*this, *List1, captionFont);
+    CompareCheck = comparison_->check;
+    CompareChoice = comparison_->choice;
+    CompareReadout = comparison_->readout;
+    comparison_->showLibrary(library_);
+    connect(comparison_, &ComparisonControls::turnedOn, this, &CalculatorWindow::startComparison);
+    connect(comparison_, &ComparisonControls::turnedOff, this, &CalculatorWindow::stopComparison);
+    connect(comparison_, &ComparisonControls::libraryChosen, this, [this] {
+        comparison_->showLibrary(library_);
+        if (comparison_->isOn())
+            startComparison();
+        else
+            CompareCheck->setChecked(true);
+    });
+
+    saveComparison_ = new QAction(QStringLiteral("Save comparison as CSV…"), List1);
+    saveComparison_->setObjectName(QStringLiteral("saveComparison"));
+    connect(saveComparison_, &QAction::triggered, this, &CalculatorWindow::saveComparison);
+}
+
+void CalculatorWindow::offerSavingComparison(bool offered)
+{
+    // In List1's context menu only while there is a comparison to save.
+    if (offered)
+        List1->addAction(saveComparison_);
+    else
+        List1->removeAction(saveComparison_);
+}
+
+void CalculatorWindow::startComparison()
+{
+    forgetComparedTable();
+    if (listsTable()) {
+        compareListedTable();
+        drawCharts();
+    }
+    // The row shown gets its comparison at once.
+    if (hasComparedTable() && List1->currentRow() >= 0)
+        selectRow(List1->currentRow() + 1);
+    else if (hasComparedTable())
+        clearComparison();
+}
+
+void CalculatorWindow::stopComparison()
+{
+    const bool compared = hasComparedTable();
+    forgetComparedTable();
+    comparison_->hideReadout();
+    offerSavingComparison(false);
+    if (compared && listsTable())
+        drawCharts();
+}
+
+void CalculatorWindow::compareListedTable()
+{
+    forgetComparedTable();
+    if (!comparison_->isOn() || !listsTable())
+        return;
+    const Result<Library> other = comparison_->library();
+    const Result<void> loaded = other.ok() ? loadComparedTable(other.value()) : Result<void>::failure(other.error());
+    if (!loaded.ok()) {
+        forgetComparedTable();
+        comparison_->turnOff();
+        comparison_->hideReadout();
+        offerSavingComparison(false);
+        ShowMessage(this, MessageIcon::Warning,
+                    QString::fromStdString(loaded.error()) + QStringLiteral("\nThe comparison is off."));
+        return;
+    }
+    offerSavingComparison(true);
+    clearComparison();
+}
+
+void CalculatorWindow::showComparison(const ComparisonRow& row)
+{
+    comparison_->showReadout(comparisonNames(), comparisonQuantities(), row);
+}
+
+void CalculatorWindow::clearComparison()
+{
+    if (hasComparedTable())
+        showComparison(ComparisonRow{});
+}
+
+QString CalculatorWindow::copiedText() const
+{
+    if (!hasComparedTable())
+        return TabSeparatedLines(*List1, listColumns());
+    std::vector<int> rows;
+    for (int position = 0; position < List1->count(); ++position)
+        if (List1->item(position)->isSelected())
+            rows.push_back(position);
+    return QString::fromStdString(ComparisonText(comparisonTable(), '\t', "\n", rows));
+}
+
+void CalculatorWindow::saveComparison()
+{
+    if (!hasComparedTable())
+        return;
+    const ComparisonTable table = comparisonTable();
+    const QString stem =
+        ChartFileStem(Text1->text().trimmed(), QString::fromStdString(table.names.a + " vs " + table.names.b));
+    const QString path = AskSaveFileName(
+        this, {QStringLiteral("Save the comparison"), stem + QStringLiteral(".csv"), {QStringLiteral("CSV (*.csv)")}});
+    if (path.isEmpty())
+        return;
+    const Result<void> saved = ReplaceFileContents(std::filesystem::path(QFile::encodeName(path).toStdString()),
+                                                   ComparisonText(table, ',', "\r\n"));
+    if (!saved.ok())
+        ShowMessage(this, MessageIcon::Warning, QString::fromStdString(saved.error()));
 }
 
 FileList* CalculatorWindow::makeFileList(const char* objectName, const LibraryFolder& folder)
@@ -180,6 +299,12 @@ void CalculatorWindow::resetSharedControls(const Library& library, std::initiali
     Command5->setEnabled(false);
     picked_.reset();
     forgetTable();
+    // The comparison stays on or off as it was, for the next table listed; the
+    // library it compares with by default follows the open library.
+    forgetComparedTable();
+    comparison_->hideReadout();
+    offerSavingComparison(false);
+    comparison_->showLibrary(library_);
     File1->setFocus();
 }
 

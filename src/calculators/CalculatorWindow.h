@@ -4,6 +4,9 @@
 // with its clearing, the equal-interval and exit buttons. Each window owns the
 // table it listed and answers from it alone.
 
+#include "ComparisonControls.h"
+
+#include "core/Comparison.h"
 #include "core/Library.h"
 
 #include <QFont>
@@ -13,7 +16,11 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
+class QAction;
+class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -44,6 +51,11 @@ public:
     QPushButton* Command3 = nullptr;  // "⇒": clears the values for a new energy
     QPushButton* Command5 = nullptr;  // opens the equal-interval table
     OriginLine* Origin = nullptr;     // where the listed figures come from; each window places it
+    // The comparison with the same material from a second library, under the
+    // table list (ComparisonControls.h).
+    QCheckBox* CompareCheck = nullptr;     // "Compare with ICRU 90": on or off
+    QPushButton* CompareChoice = nullptr;  // its menu picks the library to compare with
+    QLabel* CompareReadout = nullptr;      // both values and their difference, while comparing
 
     // Selects list position `position` as the chart readout asks; the row
     // selection runs even when that position is selected already.
@@ -100,6 +112,33 @@ protected:
     virtual bool listsTable() const = 0;
     virtual void forgetTable() = 0;
 
+    // The comparison. Each window loads the listed material from `other`,
+    // matched by its file name (the failure says why there is nothing to
+    // compare with), forgets it, and answers whether it holds one.
+    virtual Result<void> loadComparedTable(const Library& other) = 0;
+    virtual void forgetComparedTable() = 0;
+    virtual bool hasComparedTable() const = 0;
+    // The listed table's charts, with the compared table's dashed over them
+    // while there is one.
+    virtual void drawCharts() = 0;
+    // Every row of the listed table compared, and the names of both tables'
+    // origins; only with a compared table.
+    virtual ComparisonTable comparisonTable() const = 0;
+    virtual ComparisonNames comparisonNames() const = 0;
+    // The readout's lines of the compared quantities, in their order.
+    virtual std::vector<ReadoutQuantity> comparisonQuantities() const = 0;
+
+    // Creates the comparison's controls under List1, once List1 has its place.
+    void createComparisonControls();
+    // For a newly listed table, while the comparison is on: the same material
+    // from the library compared with; when it cannot be had, one message and
+    // the comparison goes off.
+    void compareListedTable();
+    // A row's or an energy's values in the readout, or none (after "⇒");
+    // only with a compared table.
+    void showComparison(const ComparisonRow& row);
+    void clearComparison();
+
     const Folders& folders() const { return folders_; }
     bool isLoadRunning() const { return loadRunning_; }
 
@@ -120,6 +159,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The check box ticked or a library picked: the listed table compared.
+    void startComparison();
+    void stopComparison();
+    // A copy of List1: its lines, or while comparing the comparison's rows.
+    QString copiedText() const;
+    void offerSavingComparison(bool offered);
+    void saveComparison();
     void pressOk();
     void keepFocusAfterKeyPick(FileList& list, PickedBy by);
     void onListRowChanged(int position);
@@ -127,6 +173,8 @@ private:
 
     Folders folders_;
     Library library_;
+    ComparisonControls* comparison_ = nullptr;
+    QAction* saveComparison_ = nullptr;  // in List1's context menu, while comparing
     std::optional<LibraryFile> picked_;
     bool loadRunning_ = false;
     int rowAtPress_ = -1;  // List1's current row when the mouse button went down on it

@@ -1,5 +1,7 @@
 #include "Form1.h"
 
+#include "ComparisonControls.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/Form2.h"
 #include "charts/UnrestrictedCharts.h"
@@ -60,6 +62,7 @@ Form1::Form1() : CalculatorWindow({ElementFolder, CompoundFolder, QStringLiteral
             OpenForm5(UnrestrictedColumns(*table_));
     });
     layOut();
+    createComparisonControls();
 
     // Load.
     startEmpty({Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8});
@@ -220,8 +223,39 @@ void Form1::loadPickedTable()
         List1->addItem(QString::fromStdString(UnrestrictedListLine(table, r)));
     Origin->showSource(QString::fromStdString(table.File.displayPath()), table.Origin);
     HandOverToForm5(UnrestrictedColumns(table));
+    compareListedTable();
+    drawCharts();
+}
+
+void Form1::drawCharts()
+{
     charts();
-    DrawUnrestrictedCharts(table);
+    DrawUnrestrictedCharts(*table_, compared_);
+}
+
+Result<void> Form1::loadComparedTable(const Library& other)
+{
+    const Result<LibraryFile> file = SameFileIn(other, table_->File);
+    if (!file.ok())
+        return PassFailure<void>(file);
+    const Result<UnrestrictedTable> loaded = LoadUnrestrictedTable(file.value());
+    if (!loaded.ok())
+        return PassFailure<void>(loaded);
+    compared_ = loaded.value();
+    return Result<void>::success();
+}
+
+ComparisonTable Form1::comparisonTable() const { return CompareUnrestrictedTables(*table_, *compared_); }
+
+ComparisonNames Form1::comparisonNames() const { return NamesOfOrigins(table_->Origin, compared_->Origin); }
+
+std::vector<ReadoutQuantity> Form1::comparisonQuantities() const
+{
+    return {{QStringLiteral("Collision")},
+            {QStringLiteral("Radiative")},
+            {QStringLiteral("Total")},
+            {QStringLiteral("csda range")},
+            {QStringLiteral("Rad. yield")}};
 }
 
 void Form1::selectRow(int row)
@@ -234,6 +268,8 @@ void Form1::selectRow(int row)
     Text4->setText(ValueBoxText(table.TotalStp[row]));
     const RangeValues range = RowRangeValues(table, row);
     showRangeValues(range.CsdaRange, range.RadiationYield);
+    if (compared_)
+        showComparison(CompareUnrestrictedRow(table, *compared_, row));
 }
 
 void Form1::enterEnergy(double energy)
@@ -248,6 +284,8 @@ void Form1::enterEnergy(double energy)
     Text8->setText(ValueBoxText(result.RadiativeStp));
     Text4->setText(ValueBoxText(result.TotalStp));
     showRangeValues(result.CsdaRange, result.RadiationYield);
+    if (compared_)
+        showComparison(CompareUnrestrictedAt(*table_, *compared_, energy));
     MarkUnrestrictedEnergy(charts(), energy, result);
 }
 
@@ -261,6 +299,7 @@ void Form1::clearResults()
 {
     for (QLineEdit* box : {Text3, Text7, Text8, Text4, Text5, Text9})
         box->clear();
+    clearComparison();
 }
 
 QStringList Form1::listColumns() const

@@ -44,6 +44,13 @@ protected:
     QStringList listColumns() const override;
     bool listsTable() const override { return table_.has_value(); }
     void forgetTable() override { table_.reset(); }
+    Result<void> loadComparedTable(const Library& other) override;
+    void forgetComparedTable() override { compared_.reset(); }
+    bool hasComparedTable() const override { return compared_.has_value(); }
+    void drawCharts() override;
+    ComparisonTable comparisonTable() const override;
+    ComparisonNames comparisonNames() const override;
+    std::vector<ReadoutQuantity> comparisonQuantities() const override;
 
 private:
     void layOut();
@@ -51,7 +58,8 @@ private:
     Form2& charts();
     void showRangeValues(const std::optional<double>& range, const std::optional<double>& yield);
 
-    std::optional<UnrestrictedTable> table_;  // the table List1 lists
+    std::optional<UnrestrictedTable> table_;     // the table List1 lists
+    std::optional<UnrestrictedTable> compared_;  // the same material from the library compared with
     QPointer<Form2> connectedCharts_;
 };
 

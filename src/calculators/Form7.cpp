@@ -1,5 +1,7 @@
 #include "Form7.h"
 
+#include "ComparisonControls.h"
+
 #include "charts/ChartMarkers.h"
 #include "charts/Form12.h"
 #include "charts/RestrictedCharts.h"
@@ -73,6 +75,7 @@ Form7::Form7()
         Window<BeamRatioWindow>().open(library(), name);
     });
     layOut();
+    createComparisonControls();
 
     // Creation.
     startEmpty({Text1, Text3, Text7, Text8});
@@ -228,10 +231,49 @@ void Form7::loadPickedTable()
     showCutoff(table.Origin.cutoffKeV);
     Origin->showSource(QString::fromStdString(table.File.displayPath()), table.Origin, ratioNote());
     HandOverToForm11(RestrictedColumns(table));
-    charts();
-    DrawRestrictedCharts(table);
+    compareListedTable();
+    drawCharts();
     if (!loaded.warning().empty())
         ShowMessage(this, MessageIcon::Warning, QString::fromStdString(loaded.warning()));
+}
+
+void Form7::drawCharts()
+{
+    charts();
+    DrawRestrictedCharts(*table_, compared_);
+}
+
+Result<void> Form7::loadComparedTable(const Library& other)
+{
+    const Result<LibraryFile> file = SameFileIn(other, table_->File);
+    if (!file.ok())
+        return PassFailure<void>(file);
+    // Its ratio to air is formed with its own library's air reference; a
+    // missing one leaves it without.
+    const Result<AirReference> otherAir = LoadAirReference(other);
+    const std::optional<AirReference> air = otherAir.ok() ? std::optional(otherAir.value()) : std::nullopt;
+    const Result<RestrictedTable> loaded = LoadRestrictedTable(file.value(), air, table_->RatioAsked);
+    if (!loaded.ok())
+        return PassFailure<void>(loaded);
+    const bool ratiosComparable = AirReferencesShareCutoff(air_ ? std::optional(air_->Origin) : std::nullopt,
+                                                           air ? std::optional(air->Origin) : std::nullopt);
+    compared_ = RestrictedComparison{loaded.value(), ratiosComparable};
+    return Result<void>::success();
+}
+
+ComparisonTable Form7::comparisonTable() const
+{
+    return CompareRestrictedTables(*table_, compared_->table, compared_->ratiosComparable);
+}
+
+ComparisonNames Form7::comparisonNames() const { return NamesOfOrigins(table_->Origin, compared_->table.Origin); }
+
+std::vector<ReadoutQuantity> Form7::comparisonQuantities() const
+{
+    std::vector<ReadoutQuantity> quantities{{QStringLiteral("S/\u03c1")}, {QStringLiteral("L/\u03c1")}};
+    if (table_->RatioAsked)
+        quantities.push_back({QStringLiteral("ratio"), NumberPattern::Fixed4});
+    return quantities;
 }
 
 void Form7::selectRow(int row)
@@ -245,6 +287,8 @@ void Form7::selectRow(int row)
     Text8->setText(ValueBoxText(table.RestrictedStp[row]));
     if (compoundPicked_)
         Text4->setText(ratioText(table.MedAirRatio ? std::optional<double>((*table.MedAirRatio)[row]) : std::nullopt));
+    if (compared_)
+        showComparison(CompareRestrictedRow(table, compared_->table, row, compared_->ratiosComparable));
 }
 
 void Form7::enterEnergy(double energy)
@@ -259,6 +303,8 @@ void Form7::enterEnergy(double energy)
     Text8->setText(ValueBoxText(result.RestrictedStp));
     if (compoundPicked_)
         Text4->setText(ratioText(result.MedAirRatio));
+    if (compared_)
+        showComparison(CompareRestrictedAt(*table_, compared_->table, energy, compared_->ratiosComparable));
     MarkRestrictedEnergy(charts(), energy, result, compoundPicked_);
 }
 
@@ -266,6 +312,7 @@ void Form7::clearResults()
 {
     for (QLineEdit* box : {Text3, Text7, Text8, Text4})
         box->clear();
+    clearComparison();
 }
 
 QStringList Form7::listColumns() const

@@ -4,6 +4,7 @@
 
 #include "CalculatorWindow.h"
 
+#include "charts/RestrictedCharts.h"
 #include "core/RestrictedTable.h"
 
 #include <QPointer>
@@ -39,6 +40,13 @@ protected:
     QStringList listColumns() const override;
     bool listsTable() const override { return table_.has_value(); }
     void forgetTable() override { table_.reset(); }
+    Result<void> loadComparedTable(const Library& other) override;
+    void forgetComparedTable() override { compared_.reset(); }
+    bool hasComparedTable() const override { return compared_.has_value(); }
+    void drawCharts() override;
+    ComparisonTable comparisonTable() const override;
+    ComparisonNames comparisonNames() const override;
+    std::vector<ReadoutQuantity> comparisonQuantities() const override;
 
 private:
     void layOut();
@@ -55,6 +63,9 @@ private:
     std::optional<AirReference> air_;
     bool compoundPicked_ = false;           // the pick was made in the compounds' list
     std::optional<RestrictedTable> table_;  // the table List1 lists
+    // The same material from the library compared with, and whether its air
+    // reference shares the cut-off of this library's, so that ratios compare.
+    std::optional<RestrictedComparison> compared_;
     QPointer<Form12> connectedCharts_;
 };
 

@@ -19,7 +19,9 @@ void drawGrid(ChartSurface& surface, const GridDescription& grid)
     DrawDecadeGrid(surface, grid.lastDecadeY, grid.lastDecadeX, grid.xEnd, grid.yStart, grid.yEnd);
 }
 
-void drawSeries(ChartSurface& surface, const ChartAxes& axes, const ChartSeries& series)
+// Every curve stays inside the frame: a value beyond the axes' range is cut
+// off at the frame rather than drawn over it and the texts around it.
+void drawSeries(ChartSurface& surface, const ChartAxes& axes, const FrameDescription& frame, const ChartSeries& series)
 {
     const auto at = [](const std::vector<double>& values, int row) { return values[static_cast<std::size_t>(row)]; };
     const RowCoordinate xOf = [&](int row) { return CurveCoordinate(at(series.energies, row), axes.xDecades); };
@@ -29,7 +31,8 @@ void drawSeries(ChartSurface& surface, const ChartAxes& axes, const ChartSeries&
     };
     const int last = static_cast<int>(series.values.size()) - 1;
     if (last >= 0)
-        DrawCurve(surface, 0, last, xOf, yOf, series.style, series.startAtLeftEdge);
+        DrawCurve(surface, 0, last, xOf, yOf, series.style, series.startAtLeftEdge,
+                  ClipArea{frame.x0, frame.y0, frame.x1, frame.y1});
 }
 
 // The grid's description as a layer key: equal grids, equal keys.
@@ -92,7 +95,7 @@ void DrawChart(ChartSurface& surface, const ChartDescription& chart, const std::
         drawTexts(surface, chart.texts);
     surface.setDrawWidth(CurveWidth);
     for (const ChartSeries& curve : series)
-        drawSeries(surface, chart.axes, curve);
+        drawSeries(surface, chart.axes, chart.frame, curve);
     if (chart.legend)
         DrawLegendBox(surface, *chart.legend);
     DrawFrame(surface, chart.frame.x0, chart.frame.y0, chart.frame.x1, chart.frame.y1);

@@ -61,6 +61,19 @@ ChartSeries ColumnSeries(const FixedArray<double, 0, Last>& energy, const FixedA
     return series;
 }
 
+// A table's series drawn solid and, when there is one, a compared table's
+// (the same material from a second library) after them, dashed in the same
+// colours: makeSeries(table, pen) gives a table's series.
+template <typename Table, typename MakeSeries>
+std::vector<ChartSeries> SolidAndDashedSeries(const Table& table, const Table* compared, MakeSeries makeSeries)
+{
+    std::vector<ChartSeries> series = makeSeries(table, Qt::SolidLine);
+    if (compared)
+        for (ChartSeries& dashed : makeSeries(*compared, Qt::DashLine))
+            series.push_back(std::move(dashed));
+    return series;
+}
+
 struct FrameDescription {
     float x0, y0, x1, y1;
 };

@@ -3,7 +3,9 @@
 #include "ChartSurface.h"
 
 #include "core/ChartMapping.h"
+#include "core/PlotClipping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,42 +34,68 @@ void DrawDecadeGrid(ChartSurface& surface, std::optional<int> lastDecadeY, int l
             surface.drawLine(gridValue(i, j), yStart, gridValue(i, j), yEnd, ChartColour::Grey);
 }
 
-void DrawCurve(ChartSurface& surface, int firstRow, int lastRow, const RowCoordinate& xOf, const RowCoordinate& yOf,
-               const CurveStyle& style, bool startAtLeftEdge)
+namespace {
+
+// The rows' points, one list for each run of rows that all have one.
+std::vector<std::vector<PlotPoint>> rowChains(int firstRow, int lastRow, const RowCoordinate& xOf,
+                                              const RowCoordinate& yOf, bool startAtLeftEdge)
 {
-    const bool solid = style.pen == Qt::SolidLine;
-    // The chain a patterned pen strokes as one line.
-    std::vector<QPointF> chain;
-    const auto endChain = [&] {
-        if (chain.size() > 1)
-            surface.drawPolyline(chain, style.colour, style.pen);
-        chain.clear();
+    std::vector<std::vector<PlotPoint>> chains(1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const std::optional<double> x = row == firstRow && startAtLeftEdge ? std::optional<double>(0.0) : xOf(row);
+        const std::optional<double> y = yOf(row);
+        if (x && y)
+            chains.back().push_back({*x, *y});
+        else if (!chains.back().empty())
+            chains.emplace_back();
+    }
+    return chains;
+}
+
+void strokeChain(ChartSurface& surface, const std::vector<PlotPoint>& chain, const CurveStyle& style, bool opening)
+{
+    const auto at = [&](std::size_t i) {
+        return std::pair{static_cast<float>(chain[i].x), static_cast<float>(chain[i].y)};
     };
+    if (opening)
+        surface.drawPoint(at(0).first, at(0).second);
+    if (style.pen != Qt::SolidLine) {
+        if (chain.size() > 1) {
+            std::vector<QPointF> points;
+            for (const PlotPoint& point : chain)
+                points.emplace_back(point.x, point.y);
+            surface.drawPolyline(points, style.colour, style.pen);
+        }
+        return;
+    }
+    surface.moveTo(at(0).first, at(0).second);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        surface.drawLineTo(at(i).first, at(i).second, style.colour);
+}
+
+}  // namespace
+
+void DrawCurve(ChartSurface& surface, int firstRow, int lastRow, const RowCoordinate& xOf, const RowCoordinate& yOf,
+               const CurveStyle& style, bool startAtLeftEdge, const std::optional<ClipArea>& clip)
+{
+    const std::vector<std::vector<PlotPoint>> chains = rowChains(firstRow, lastRow, xOf, yOf, startAtLeftEdge);
+    // The white point marks the curve's start, when the first row has a point.
     const std::optional<double> startX = startAtLeftEdge ? std::optional<double>(0.0) : xOf(firstRow);
     const std::optional<double> startY = yOf(firstRow);
-    bool chained = startX && startY;
-    if (chained) {
-        surface.drawPoint(static_cast<float>(*startX), static_cast<float>(*startY));
-        if (!solid)
-            chain.emplace_back(*startX, *startY);
-    }
-    for (int row = firstRow + 1; row <= lastRow; ++row) {
-        const std::optional<double> x = xOf(row);
-        const std::optional<double> y = yOf(row);
-        if (!x || !y) {
-            chained = false;
-            endChain();
+    const bool hasStart = startX && startY;
+    const PlotPoint start = hasStart ? PlotPoint{*startX, *startY} : PlotPoint{};
+    const auto opens = [&](const std::vector<PlotPoint>& piece) { return hasStart && piece.front() == start; };
+    for (const std::vector<PlotPoint>& chain : chains) {
+        if (chain.empty())
+            continue;
+        if (!clip) {
+            strokeChain(surface, chain, style, opens(chain));
             continue;
         }
-        if (!solid)
-            chain.emplace_back(*x, *y);
-        else if (chained)
-            surface.drawLineTo(static_cast<float>(*x), static_cast<float>(*y), style.colour);
-        else
-            surface.moveTo(static_cast<float>(*x), static_cast<float>(*y));
-        chained = true;
+        const PlotRect area{clip->x0, clip->y0, clip->x1, clip->y1};
+        for (const std::vector<PlotPoint>& piece : ClipPolyline(chain, area))
+            strokeChain(surface, piece, style, opens(piece));
     }
-    endChain();
 }
 
 void DrawPowerLabel(ChartSurface& surface, float x, float y, const QString& exponent, double baseSize)
@@ -108,17 +136,29 @@ void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1)
 
 void DrawNoteBox(ChartSurface& surface, float right, float bottom, const QString& text, double size)
 {
+    DrawNoteLines(surface, right, bottom, NoteEdge::Bottom, {text}, size);
+}
+
+void DrawNoteLines(ChartSurface& surface, float right, float y, NoteEdge edge, const QStringList& lines, double size)
+{
     const ChartSurface::Drawing drawing(surface);
     surface.setFontSize(size);
-    const QSizeF extent = surface.textSize(text);
-    // A quarter of the line's height above and below the text, half of it at the sides.
-    const auto marginX = static_cast<float>(extent.height() * 0.5);
-    const auto marginY = static_cast<float>(extent.height() * 0.25);
-    const float left = right - static_cast<float>(extent.width()) - 2 * marginX;
-    const float top = bottom + static_cast<float>(extent.height()) + 2 * marginY;
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, surface.textSize(line).width());
+    const auto lineHeight = static_cast<float>(surface.textSize(QStringLiteral("0")).height());
+    // A quarter of a line's height above and below the text, half of it at the sides.
+    const float marginX = lineHeight * 0.5f;
+    const float marginY = lineHeight * 0.25f;
+    const float height = lineHeight * static_cast<float>(lines.size()) + 2 * marginY;
+    const float top = edge == NoteEdge::Top ? y : y + height;
+    const float bottom = top - height;
+    const float left = right - static_cast<float>(width) - 2 * marginX;
     surface.fillRect(left, bottom, right, top, ChartColour::Navy);
     surface.drawRect(left, bottom, right, top, ChartColour::White);
-    surface.drawTextAt(left + marginX, top - marginY, text, ChartSurface::TextEnd::EndLine);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        surface.drawTextAt(left + marginX, top - marginY - lineHeight * static_cast<float>(i), lines[i],
+                           ChartSurface::TextEnd::EndLine);
 }
 
 }  // namespace esp

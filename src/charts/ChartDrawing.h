@@ -32,14 +32,22 @@ struct CurveStyle {
     Qt::PenStyle pen = Qt::SolidLine;
 };
 
+// The rectangle a curve is kept in, in chart units: the chart's plot area.
+struct ClipArea {
+    float x0, y0, x1, y1;
+};
+
 // Rows firstRow..lastRow as a chain in the curve's style, opened by a white
 // point at the first row (at x = 0 with startAtLeftEdge). A row without a
 // point breaks the chain, which starts again at the next row that has one:
 // the curve shows a gap there instead of a wrong line. A solid chain is
 // stroked segment by segment; any other pen strokes each chain as one line,
-// so that its pattern runs on across the rows.
+// so that its pattern runs on across the rows. With a clip area the curve
+// stops at its edges where it leaves it and goes on where it comes back in:
+// nothing is drawn outside (the white point neither, when the first row lies
+// outside).
 void DrawCurve(ChartSurface& surface, int firstRow, int lastRow, const RowCoordinate& xOf, const RowCoordinate& yOf,
-               const CurveStyle& style, bool startAtLeftEdge);
+               const CurveStyle& style, bool startAtLeftEdge, const std::optional<ClipArea>& clip = std::nullopt);
 
 // "10" at the anchor in baseSize with the exponent raised after it in 8 pt.
 void DrawPowerLabel(ChartSurface& surface, float x, float y, const QString& exponent, double baseSize);
@@ -74,5 +82,10 @@ void DrawFrame(ChartSurface& surface, float x0, float y0, float x1, float y1);
 // A one-line note boxed like the legend, its lower right corner at (right,
 // bottom): the box fits the text with a margin and erases what lies under it.
 void DrawNoteBox(ChartSurface& surface, float right, float bottom, const QString& text, double size);
+
+// Lines of a note in one such box, its right edge at `right` and its top or
+// bottom edge, as `edge` says, at `y`.
+enum class NoteEdge { Top, Bottom };
+void DrawNoteLines(ChartSurface& surface, float right, float y, NoteEdge edge, const QStringList& lines, double size);
 
 }  // namespace esp

@@ -37,7 +37,9 @@ const QPalette& sunkenBorderPalette()
 QPen strokePen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine)
 {
     QPen pen(colour, width, style);
-    pen.setCapStyle(Qt::SquareCap);
+    // Square caps would lengthen every dash of a pattern by the pen's width
+    // and all but close its gaps.
+    pen.setCapStyle(style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
 }

@@ -6,6 +6,7 @@
 
 #include "core/RestrictedTable.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -38,6 +39,11 @@ public:
     // The table the charts show and the readout reads.
     void showTable(const RestrictedTable& table) { table_ = table; }
 
+    // What the ratio chart's note says it cannot draw, a line for each curve
+    // with a part outside its range; empty when it draws every curve whole.
+    const QStringList& ratioNote() const { return ratioNote_; }
+    void setRatioNote(QStringList lines) { ratioNote_ = std::move(lines); }
+
 signals:
     // The readout chose the table row at this list position (row - 1).
     void listPositionChosen(int position);
@@ -46,6 +52,7 @@ private:
     void NearestRowReadout(ChartSurface& surface, float x, float y);
 
     std::optional<RestrictedTable> table_;
+    QStringList ratioNote_;
 };
 
 }  // namespace esp

@@ -2,9 +2,11 @@
 
 #include "ChartExport.h"
 #include "ChartSurface.h"
+#include "DataSetLegend.h"
 #include "Form12.h"
 
 #include "core/ChartCaptions.h"
+#include "core/OffScaleNote.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QLabel>
@@ -22,6 +24,10 @@ constexpr double RatioTextSize = 11.25;  // the lower surface's design size
 constexpr float NoteRight = 11.3f;
 constexpr float NoteBottom = 0.2f;
 constexpr double NoteSize = 12;
+// The ratio chart's note of what it cannot draw stands this far inside the
+// frame's right edge and its top or bottom.
+constexpr float NoteInsetX = 0.2f;
+constexpr float NoteInsetY = 0.02f;
 
 std::vector<ChartText> stoppingPowerTexts()
 {
@@ -64,12 +70,69 @@ std::vector<ChartText> ratioTexts()
             PlainText{-0.9f, 1.06f, QStringLiteral("/air"), RatioTextSize}};
 }
 
-void drawLowerSurface(Form12& form, const RestrictedTable& table)
+// The range the ratio chart draws, from its frame, written as "0.70".
+DrawnRange ratioRange()
+{
+    const FrameDescription& frame = RatioChart().frame;
+    return {frame.y0, frame.y1, 2};
+}
+
+// What the ratio chart cannot draw of each curve, one line each, prefixed by
+// its data set when two are drawn.
+struct RatioCurve {
+    const ChartSeries& series;
+    std::string dataSet;  // empty without a comparison
+};
+
+QStringList offScaleLines(const std::vector<RatioCurve>& curves)
+{
+    QStringList lines;
+    for (const RatioCurve& curve : curves) {
+        const std::string note = OffScaleNote(curve.series.energies, curve.series.values, ratioRange(), "ratio");
+        if (!note.empty())
+            lines.append(QString::fromStdString(curve.dataSet.empty() ? note : curve.dataSet + ": " + note));
+    }
+    return lines;
+}
+
+// Draws the ratio chart and returns its note's lines. A curve below the range
+// runs along the bottom of the chart: the note then stands at the top, and at
+// the bottom otherwise.
+QStringList drawRatioChart(ChartSurface& surface, const RestrictedTable& table,
+                           const std::optional<RestrictedComparison>& compared)
+{
+    const std::size_t ownCurves = RatioSeries(table).size();
+    const bool ratioCompared = compared && compared->ratiosComparable;
+    const std::vector<ChartSeries> series =
+        SolidAndDashedSeries(table, ratioCompared ? &compared->table : nullptr, RatioSeries);
+    DrawChart(surface, RatioChart(), series);
+
+    const ComparisonNames names = compared ? NamesOfOrigins(table.Origin, compared->table.Origin) : ComparisonNames{};
+    const DrawnRange range = ratioRange();
+    std::vector<RatioCurve> curves;
+    bool anyBelow = false;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        curves.push_back({series[i], i < ownCurves ? names.a : names.b});
+        for (double value : series[i].values)
+            anyBelow = anyBelow || value < range.low;
+    }
+    const QStringList note = offScaleLines(curves);
+    if (!note.isEmpty()) {
+        const FrameDescription& frame = RatioChart().frame;
+        const float y = anyBelow ? frame.y1 - NoteInsetY : frame.y0 + NoteInsetY;
+        DrawNoteLines(surface, frame.x1 - NoteInsetX, y, anyBelow ? NoteEdge::Top : NoteEdge::Bottom, note,
+                      RatioTextSize);
+    }
+    return note;
+}
+
+void drawLowerSurface(Form12& form, const RestrictedTable& table, const std::optional<RestrictedComparison>& compared)
 {
     form.Picture3->setVisible(!table.RatioAsked);
     form.Picture4->setVisible(table.RatioAsked);
+    form.setRatioNote({});
     if (table.RatioAsked) {
-        DrawChart(*form.Picture2, RatioChart(), RatioSeries(table));
+        form.setRatioNote(drawRatioChart(*form.Picture2, table, compared));
     } else {
         form.Picture2->clear();
         form.Picture2->hideMarkers();
@@ -128,7 +191,7 @@ std::vector<ChartSeries> RatioSeries(const RestrictedTable& table, Qt::PenStyle 
     return {ColumnSeries(table.Energy, *table.MedAirRatio, 1, RestrictedRows, {ChartColour::Yellow, pen}, true)};
 }
 
-void DrawRestrictedCharts(const RestrictedTable& table)
+void DrawRestrictedCharts(const RestrictedTable& table, const std::optional<RestrictedComparison>& compared)
 {
     Form12& form = Window<Form12>();
     form.showTable(table);
@@ -139,9 +202,15 @@ void DrawRestrictedCharts(const RestrictedTable& table)
     const QString material = file.size() > 4 ? file.chopped(4) : QString();
     form.Picture1->setExportName(ChartFileStem(material, QStringLiteral("restricted stopping powers")));
     form.Picture2->setExportName(ChartFileStem(material, QStringLiteral("ratio to air")));
-    DrawChart(*form.Picture1, RestrictedStoppingPowerChart(), RestrictedStoppingPowerSeries(table));
-    DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)), NoteSize);
-    drawLowerSurface(form, table);
+    DrawChart(*form.Picture1, RestrictedStoppingPowerChart(),
+              SolidAndDashedSeries(table, compared ? &compared->table : nullptr, RestrictedStoppingPowerSeries));
+    if (compared)
+        DrawDataSetLegend(*form.Picture1, NoteRight, NoteBottom, NamesOfOrigins(table.Origin, compared->table.Origin),
+                          NoteSize);
+    else
+        DrawNoteBox(*form.Picture1, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)),
+                    NoteSize);
+    drawLowerSurface(form, table, compared);
     ShowBeside(form);
 }
 

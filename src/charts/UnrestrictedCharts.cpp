@@ -2,6 +2,7 @@
 
 #include "ChartExport.h"
 #include "ChartSurface.h"
+#include "DataSetLegend.h"
 #include "Form2.h"
 
 #include "core/ChartCaptions.h"
@@ -17,7 +18,8 @@ constexpr int StpDecades = 3;     // 0.001 MeV cm2/g at y = 0
 constexpr int RangeDecades = 4;   // 0.0001 g/cm2 at y = 0
 constexpr double LabelSize = 16;
 // The note of the data set: in the lower right corner of the range chart,
-// below the shortest range any material has at those energies.
+// below the shortest range any material has at those energies. A comparison's
+// legend stands there on both charts: below the stopping powers too.
 constexpr float NoteRight = 13.6f;
 constexpr float NoteBottom = 0.3f;
 constexpr double NoteSize = 12;
@@ -66,14 +68,35 @@ std::vector<ChartText> csdaRangeTexts()
     return texts;
 }
 
-void drawStoppingPowerChart(Form2& form, const UnrestrictedTable& table)
+// The table's series and, dashed after them, the compared table's.
+template <typename MakeSeries>
+std::vector<ChartSeries> seriesOf(const UnrestrictedTable& table, const std::optional<UnrestrictedTable>& compared,
+                                  MakeSeries makeSeries)
+{
+    return SolidAndDashedSeries(table, compared ? &*compared : nullptr, makeSeries);
+}
+
+// Where the lower right corner of each chart's note or legend stands.
+void drawNoteOrLegend(ChartSurface& surface, const UnrestrictedTable& table,
+                      const std::optional<UnrestrictedTable>& compared)
+{
+    if (compared)
+        DrawDataSetLegend(surface, NoteRight, NoteBottom, NamesOfOrigins(table.Origin, compared->Origin), NoteSize);
+    else
+        DrawNoteBox(surface, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)), NoteSize);
+}
+
+void drawStoppingPowerChart(Form2& form, const UnrestrictedTable& table,
+                            const std::optional<UnrestrictedTable>& compared)
 {
     form.showTable(table);
     form.setWindowTitle(QString::fromStdString(UnrestrictedChartCaption(table)));
     const QString material = QString::fromStdString(table.MaterialName);
     form.Picture1->setExportName(ChartFileStem(material, QStringLiteral("stopping powers")));
     form.Picture2->setExportName(ChartFileStem(material, QStringLiteral("csda range")));
-    DrawChart(*form.Picture1, StoppingPowerChart(), StoppingPowerSeries(table));
+    DrawChart(*form.Picture1, StoppingPowerChart(), seriesOf(table, compared, StoppingPowerSeries));
+    if (compared)
+        drawNoteOrLegend(*form.Picture1, table, compared);
 }
 
 }  // namespace
@@ -125,18 +148,18 @@ std::vector<ChartSeries> CsdaRangeSeries(const UnrestrictedTable& table, Qt::Pen
     return {ColumnSeries(table.Energy, table.CsdaRange, ShortRows + 1, TableRows, {ChartColour::Yellow, pen}, false)};
 }
 
-void DrawUnrestrictedCharts(const UnrestrictedTable& table)
+void DrawUnrestrictedCharts(const UnrestrictedTable& table, const std::optional<UnrestrictedTable>& compared)
 {
     Form2* form = &Window<Form2>();
-    drawStoppingPowerChart(*form, table);
+    drawStoppingPowerChart(*form, table, compared);
     ProcessPendingEvents();
     // The events may have closed the window: then its successor is drawn whole.
     if (Form2* current = &Window<Form2>(); current != form) {
         form = current;
-        drawStoppingPowerChart(*form, table);
+        drawStoppingPowerChart(*form, table, compared);
     }
-    DrawChart(*form->Picture2, CsdaRangeChart(), CsdaRangeSeries(table));
-    DrawNoteBox(*form->Picture2, NoteRight, NoteBottom, QString::fromStdString(DescribeOrigin(table.Origin)), NoteSize);
+    DrawChart(*form->Picture2, CsdaRangeChart(), seriesOf(table, compared, CsdaRangeSeries));
+    drawNoteOrLegend(*form->Picture2, table, compared);
     ShowBeside(*form);
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/UnrestrictedTable.h"
 
+#include <optional>
+
 namespace esp {
 
 const ChartDescription& StoppingPowerChart();
@@ -18,7 +20,11 @@ std::vector<ChartSeries> CsdaRangeSeries(const UnrestrictedTable& table, Qt::Pen
 
 // Hands the table to the unrestricted chart window (creating it if needed),
 // titles the window after it, redraws both charts with the pending events
-// processed once in between, hides the markers and shows the window.
-void DrawUnrestrictedCharts(const UnrestrictedTable& table);
+// processed once in between, hides the markers and shows the window. With a
+// compared table (the same material from a second library) its curves are
+// drawn dashed over the table's on both charts, and a legend on each names
+// the data set of either line style in place of the range chart's note.
+void DrawUnrestrictedCharts(const UnrestrictedTable& table,
+                            const std::optional<UnrestrictedTable>& compared = std::nullopt);
 
 }  // namespace esp

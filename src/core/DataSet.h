@@ -20,6 +20,9 @@ inline constexpr DataSet AllDataSets[] = {DataSet::Icru37, DataSet::Icru90};
 // "ICRU 37" or "ICRU 90", as line 2 of every library file names it.
 inline std::string DataSetName(DataSet set) { return set == DataSet::Icru90 ? "ICRU 90" : "ICRU 37"; }
 
+// Every data set, in the order the windows list them.
+inline constexpr DataSet DataSets[] = {DataSet::Icru37, DataSet::Icru90};
+
 // The data set of the library the program is built around.
 inline constexpr DataSet UsualDataSet = DataSet::Icru37;
 

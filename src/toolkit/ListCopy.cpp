@@ -25,14 +25,18 @@ QString TabSeparatedLines(const QListWidget& list, const QStringList& columns)
 
 void AllowCopyingLines(QListWidget& list, ListColumns columns)
 {
+    AllowCopying(list, [&list, columns = std::move(columns)] { return TabSeparatedLines(list, columns()); });
+}
+
+void AllowCopying(QListWidget& list, std::function<QString()> text)
+{
     list.setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto* copy = new QAction(QStringLiteral("Copy"), &list);
     copy->setObjectName(QStringLiteral("copyLines"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, &list, [&list, columns = std::move(columns)] {
-        QGuiApplication::clipboard()->setText(TabSeparatedLines(list, columns()));
-    });
+    QObject::connect(copy, &QAction::triggered, &list,
+                     [text = std::move(text)] { QGuiApplication::clipboard()->setText(text()); });
     list.addAction(copy);
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
 }

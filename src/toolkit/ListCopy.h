@@ -19,6 +19,10 @@ using ListColumns = std::function<QStringList()>;
 
 void AllowCopyingLines(QListWidget& list, ListColumns columns);
 
+// The same with the text a copy puts on the clipboard given, at each copy, by
+// `text` (which may read the list's selection).
+void AllowCopying(QListWidget& list, std::function<QString()> text);
+
 // What a copy puts on the clipboard: the header, then one line a list line,
 // its blank-separated figures joined by tabs; every line ends with "\n".
 QString TabSeparatedLines(const QListWidget& list, const QStringList& columns);

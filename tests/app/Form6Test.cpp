@@ -140,7 +140,7 @@ private slots:
         Form6& menu = Window<Form6>();
         ShowWindow(menu);
         QCOMPARE(menu.focusWidget(), menu.Command1);
-        const QList<QWidget*> expected{menu.Command1, menu.Command2, menu.Command3, menu.Command4};
+        const QList<QWidget*> expected{menu.Command1, menu.Command2, menu.Command3, menu.Command4, menu.LibraryButton};
         QCOMPARE(TabOrderFrom(menu.Command1), expected);
     }
 

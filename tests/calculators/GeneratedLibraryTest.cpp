@@ -4,9 +4,6 @@
 // compound beside the usual 10 keV air reference, both written by the
 // generator's own command line.
 
-#include "CommandLine.h"
-#include "ToolError.h"
-
 #include "app/Form6.h"
 #include "app/StartOptions.h"
 #include "calculators/Form1.h"
@@ -16,28 +13,19 @@
 #include "core/NumberFormat.h"
 #include "support/CalculatorTestSupport.h"
 #include "support/ChartTestSupport.h"
+#include "support/GeneratedLibraries.h"
 #include "tables/Form11.h"
 #include "tables/Form5.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/OriginLine.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <sstream>
 
 using namespace esp;
 
 namespace {
-
-int generate(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = esp::libgen::RunCommandLine(args, LIBGEN_CATALOGUE, out, err);
-    if (status != esp::tools::ExitSuccess)
-        qWarning("esp-libgen: %s", err.str().c_str());
-    return status;
-}
 
 QString cutoffCaptionOf(const Form7& form)
 {
@@ -75,14 +63,12 @@ private slots:
         InstallFontSubstitutions();
         QVERIFY(scratch_.isValid());
         fiveKeV_ = scratch_.filePath(QStringLiteral("library-5keV"));
-        QCOMPARE(generate({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
+        QCOMPARE(RunLibraryGenerator({"library", "--cutoff", "5", fiveKeV_.toStdString()}), esp::tools::ExitSuccess);
 
         mixed_ = scratch_.filePath(QStringLiteral("library-mixed"));
-        for (const LibraryFolder& folder : LibraryFolders)
-            QVERIFY(QDir().mkpath(mixed_ + QLatin1Char('/') + QLatin1String(folder.name)));
-        QVERIFY(QFile::copy(QStringLiteral(ESP_LIBRARY_DIR "/RSC/Air.rsc"), mixed_ + QStringLiteral("/RSC/Air.rsc")));
-        QCOMPARE(generate({"material", "--name", "LiF dosimeter", "--density", "2.635", "--fractions",
-                           "Li:0.267585,F:0.732415", "--cutoff", "1", mixed_.toStdString()}),
+        QVERIFY(MakeLibraryWithAirOnly(mixed_, QStringLiteral(ESP_LIBRARY_DIR)));
+        QCOMPARE(RunLibraryGenerator({"material", "--name", "LiF dosimeter", "--density", "2.635", "--fractions",
+                                      "Li:0.267585,F:0.732415", "--cutoff", "1", mixed_.toStdString()}),
                  esp::tools::ExitSuccess);
     }
     void init() { setUpWindowTest(); }
@@ -157,6 +143,73 @@ private slots:
         QCOMPARE(messages.first().icon, MessageIcon::Warning);
         for (const char* named : {"RSC\\LiF dosimeter.rsc", "cut-off of 1 keV", "RSC\\Air.rsc", "cut-off of 10 keV"})
             QVERIFY2(messages.first().text.contains(QString::fromUtf8(named)), qPrintable(messages.first().text));
+    }
+
+    // The ratio chart keeps its range, 0.70 to 1.20. Glass lead lies below it
+    // at every energy, Graphite of ICRU 90 only at the highest energies: no
+    // curve is drawn beyond the plot area, and a note says what is not drawn.
+    void ratioChartKeepsItsCurveInsideAndNotesTheRest_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Glass lead") << ESP_LIBRARY_DIR << "Glass lead.rsc";
+        QTest::newRow("Graphite, ICRU 90") << ESP_LIBRARY_ICRU90_DIR << "Graphite.rsc";
+    }
+    void ratioChartKeepsItsCurveInsideAndNotesTheRest()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, file);
+        QVERIFY(startOn(library));
+        Form7& form = openRestricted();
+        QVERIFY(PickAndLoad(form, true, file));
+        const ChartSurface& chart = *Window<Form12>().Picture2;
+
+        // The curve's pixels: yellow, or yellow blended into the navy.
+        const auto yellowish = [](const QColor& c) { return c.red() > 100 && c.green() > 100 && c.blue() < 100; };
+        const QRect plot = QRect(ImagePixel(chart, 0, 1.2), ImagePixel(chart, 11.5, 0.7)).adjusted(-1, -1, 1, 1);
+        int outside = 0;
+        int inside = 0;
+        for (int y = 0; y < chart.image().height(); ++y)
+            for (int x = 0; x < chart.image().width(); ++x)
+                if (yellowish(chart.image().pixelColor(x, y)))
+                    ++(plot.contains(x, y) ? inside : outside);
+        QCOMPARE(outside, 0);
+
+        const Library files(QFile::encodeName(library).toStdString());
+        const RestrictedTable table =
+            Loaded(LoadRestrictedTable(files.file(RestrictedCompoundFolder, QFile::encodeName(file).toStdString()),
+                                       Loaded(LoadAirReference(files)), true));
+        const RestrictedColumn& ratio = *table.MedAirRatio;
+        int firstBelow = 1;
+        while (firstBelow <= RestrictedRows && ratio[firstBelow] >= 0.7)
+            ++firstBelow;
+        QVERIFY(firstBelow <= RestrictedRows);
+        const QStringList note = Window<Form12>().ratioNote();
+        QCOMPARE(note.size(), 1);
+        if (firstBelow == 1) {
+            double lowest = ratio[1], highest = ratio[1];
+            for (int row = 1; row <= RestrictedRows; ++row) {
+                lowest = std::min(lowest, ratio[row]);
+                highest = std::max(highest, ratio[row]);
+            }
+            QCOMPARE(note.first(), QStringLiteral("ratio below 0.70 at every energy (%1 to %2)")
+                                       .arg(lowest, 0, 'f', 2)
+                                       .arg(highest, 0, 'f', 2));
+            QCOMPARE(inside, 0);
+        } else {
+            // Below from the crossing between the last row above 0.70 and the
+            // next, on to the last row.
+            for (int row = firstBelow; row <= RestrictedRows; ++row)
+                QVERIFY(ratio[row] < 0.7);
+            const QRegularExpression pattern(QStringLiteral("^ratio below 0\\.70 above ([0-9.]+) MeV$"));
+            const QRegularExpressionMatch match = pattern.match(note.first());
+            QVERIFY2(match.hasMatch(), qPrintable(note.first()));
+            const double crossing = match.captured(1).toDouble();
+            // Two significant digits of an energy between the two rows.
+            QVERIFY(crossing >= 0.95 * table.Energy[firstBelow - 1] && crossing <= 1.05 * table.Energy[firstBelow]);
+            QVERIFY(inside > 100);
+        }
+        QVERIFY(messages.isEmpty());
     }
 
     // ICRU 90's water: its density and I when picked, its data set beside the

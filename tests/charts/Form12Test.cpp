@@ -183,18 +183,26 @@ private slots:
         QVERIFY(CountNear(air, 5.0, 0.7, ChartColour::White, 1) > 0);
     }
 
-    void ratioOutsideTheSurfaceOrUnavailableDrawsNoCurve_data()
+    // A ratio above the chart's range is not drawn, and a note in the lower
+    // right corner says so; a ratio that was not formed has no curve to note.
+    void ratioOutsideTheRangeOrUnavailableDrawsNoCurve_data()
     {
         QTest::addColumn<bool>("withAir");
-        QTest::newRow("water at 1.2222 runs out of the surface") << true;
-        QTest::newRow("no air reference") << false;
+        QTest::addColumn<QStringList>("note");
+        QTest::newRow("water at 1.2222 lies above the range")
+            << true << QStringList{QStringLiteral("ratio above 1.20 at every energy (1.22 to 1.22)")};
+        QTest::newRow("no air reference") << false << QStringList();
     }
-    void ratioOutsideTheSurfaceOrUnavailableDrawsNoCurve()
+    void ratioOutsideTheRangeOrUnavailableDrawsNoCurve()
     {
         QFETCH(bool, withAir);
-        const ChartSurface& ratio = *drawnWindow(Water, true, withAir).Picture2;
+        QFETCH(QStringList, note);
+        const Form12& form = drawnWindow(Water, true, withAir);
+        const ChartSurface& ratio = *form.Picture2;
         QCOMPARE(CountInRect(ratio, -1.5, 1.22, 12.0, 0.68, ChartColour::Yellow), 0);
         QVERIFY(CountNear(ratio, 11.5, 0.9, ChartColour::White, 1) > 0);
+        QCOMPARE(form.ratioNote(), note);
+        QCOMPARE(CountTextInRect(ratio, 6, 0.8, 11.2, 0.72) > 20, !note.isEmpty());
     }
 
     void drawingProcessesNoEvents()

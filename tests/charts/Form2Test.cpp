@@ -189,10 +189,11 @@ private slots:
         QVERIFY(CountTextInRect(chart, area.left(), area.top(), area.right(), area.bottom()) > 10);
     }
 
-    void curvesLeaveTheFrameAndBreakAtValuesWithoutLogarithm()
+    void curvesStopAtTheFrameAndBreakAtValuesWithoutLogarithm()
     {
         // Flat columns: collision above the frame, radiative through the
-        // legend box, total with a zero at row 50.
+        // legend box, total with a zero at row 50. Nothing is drawn over the
+        // frame or the labels beyond it.
         for (int r = 1; r <= TableRows; ++r) {
             table_.Energy[r] = 0.001 * std::pow(10.0, (r - 1) / 16.0);
             table_.CollisionStp[r] = 1300;
@@ -202,7 +203,11 @@ private slots:
         table_.TotalStp[50] = 0;
         Form2& form = drawnWindow();
         const ChartSurface& chart = *form.Picture1;
-        QVERIFY(CountNear(chart, 8.0, stpY(1300), ChartColour::Yellow, 1) > 0);  // above the frame at 13.8
+        // The collision curve lies above the frame at 13.8 all along: none of
+        // it shows, above the frame or below it (the legend's sample aside).
+        QCOMPARE(CountInRect(chart, -1.5, 14.3, 14.3, 13.9, ChartColour::Yellow), 0);
+        QCOMPARE(CountInRect(chart, 0.1, 13.7, 3.4, 0.1, ChartColour::Yellow), 0);
+        QCOMPARE(CountInRect(chart, 12.1, 13.7, 13.7, 0.1, ChartColour::Yellow), 0);
         QVERIFY(CountNear(chart, 13.0, 12.4, ChartColour::Red, 1) > 0);
         QCOMPARE(CountNear(chart, 10.45, 12.4, ChartColour::Red, 2), 0);  // erased by the legend box
         QCOMPARE(CountNear(chart, energyX(std::pow(10.0, 49 / 16.0) * 0.001), 3.7, ChartColour::White, 2), 0);

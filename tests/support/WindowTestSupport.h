@@ -8,12 +8,17 @@
 #include "toolkit/ProcessEnd.h"
 #include "toolkit/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace esp {
 
@@ -27,8 +32,11 @@ public:
     void setUpWindowTest()
     {
         QDir::setCurrent(QStringLiteral(ESP_FIXTURES));
-        // What the program remembers goes to settings of the tests' own.
+        // What the program remembers goes to settings of the tests' own, in a
+        // fresh folder for each test, never among the user's.
         QStandardPaths::setTestModeEnabled(true);
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
         messages.clear();
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
         endedProgram = 0;
@@ -46,6 +54,7 @@ public:
 
     QList<RecordedMessage> messages;
     int endedProgram = 0;
+    std::unique_ptr<QTemporaryDir> settingsFolder;
 };
 
 // Clicks the entry `name` of a file list as the mouse would.
@@ -76,6 +85,6 @@ inline void TypeAndEnter(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-inline void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 }  // namespace esp
