@@ -121,6 +121,8 @@ void CalculatorWindow::createComparisonControls()
     CompareCheck = comparison_->check;
     CompareChoice = comparison_->choice;
     CompareReadout = comparison_->readout;
+    // They stand under the table list: Tab reaches them right after it.
+    SetReadingOrder({List1, CompareCheck, CompareChoice});
     comparison_->showLibrary(library_);
     connect(comparison_, &ComparisonControls::turnedOn, this, &CalculatorWindow::startComparison);
     connect(comparison_, &ComparisonControls::turnedOff, this, &CalculatorWindow::stopComparison);

@@ -113,7 +113,7 @@ void Form7::layOut()
         SetBoxColour(*box, PaleCyan);
     Command3->setToolTip(QStringLiteral(" 任意エネルギー入力 "));
     // Down the left column, then the right one: "⇒" stands before the energy box.
-    SetReadingOrder({File1, File2, Command2, Command1, List1, Command3, Text3, Command5});
+    SetReadingOrder({File1, File2, Command2, Command1, Command6, List1, Command3, Text3, Command5});
 
     using enum LabelStyle;
     AddDesignLabels(*this, {

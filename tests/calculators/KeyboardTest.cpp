@@ -83,10 +83,12 @@ private slots:
     {
         QTest::addColumn<bool>("restricted");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("unrestricted") << false << QStringList{"File1", "File2",    "Command2", "Command1", "Command4",
-                                                              "List1", "Command3", "Text3",    "Command5"};
-        QTest::newRow("restricted") << true << QStringList{"File1", "File2",    "Command2", "Command1",
-                                                           "List1", "Command3", "Text3",    "Command5"};
+        QTest::newRow("unrestricted") << false << QStringList{"File1",    "File2", "Command2",     "Command1",
+                                                              "Command4", "List1", "CompareCheck", "CompareChoice",
+                                                              "Command3", "Text3", "Command5"};
+        QTest::newRow("restricted") << true << QStringList{"File1",    "File2", "Command2",     "Command1",
+                                                           "Command6", "List1", "CompareCheck", "CompareChoice",
+                                                           "Command3", "Text3", "Command5"};
     }
 
     void tabFollowsTheReadingOrderPastTheReadOnlyBoxes()

@@ -19,9 +19,11 @@
 #include "core/SpectrumFile.h"
 
 #include <cmath>
+#include <istream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 namespace esp::cli {
 
@@ -156,8 +158,10 @@ std::vector<tools::TableField> joined(std::vector<tools::TableField> first, cons
 void writeSpectrum(const Environment& environment, tools::OutputFormat format,
                    const std::vector<tools::TableField>& fields, const SourceRatio& answer)
 {
-    tools::TableWriter writer(environment.out, format,
-                              {"energy_MeV", "fluence_per_MeV", "primaries_per_MeV", "knock_ons_per_MeV"}, fields);
+    tools::TableWriter writer(
+        environment.out,
+        tools::TableLayout(format, {"energy_MeV", "fluence_per_MeV", "primaries_per_MeV", "knock_ons_per_MeV"},
+                           fields));
     for (std::size_t i = 0; i < answer.fluence.size(); ++i) {
         const std::optional<double> primaries =
             answer.spectrum ? std::optional<double>(answer.spectrum->primaries[i]) : std::nullopt;
@@ -178,7 +182,7 @@ void writeDescribedRows(const Environment& environment, tools::OutputFormat form
                         const std::vector<std::vector<double>>& rows)
 {
     if (format == tools::OutputFormat::Json) {
-        tools::TableWriter writer(environment.out, format, columns, fields);
+        tools::TableWriter writer(environment.out, tools::TableLayout(format, columns, fields));
         for (const std::vector<double>& row : rows) {
             const std::vector<std::optional<double>> values(row.begin(), row.end());
             writer.writeRow(values);
@@ -239,10 +243,42 @@ int runOneSource(const Environment& environment, tools::OutputFormat format, boo
     return ExitSuccess;
 }
 
+// The source energies of --table, given after the options or one a line of
+// standard input for a lone "-" (a table holds a few; blank lines are
+// skipped): each a number within the monoenergetic source's range, the first
+// one refused named with its place.
+std::vector<double> tableEnergies(const tools::Arguments& arguments, const Environment& environment)
+{
+    std::vector<std::pair<std::string, std::string>> given;  // text, where it stands
+    const std::vector<std::string>& positionals = arguments.positionals;
+    if (positionals.size() == 1 && positionals.front() == "-") {
+        long line = 0;
+        for (std::string text; std::getline(environment.in, text);)
+            if (++line; !Trimmed(text).empty())
+                given.emplace_back(std::string(Trimmed(text)), "line " + std::to_string(line) + " of standard input");
+        if (environment.in.bad())
+            throw FileFailure("standard input cannot be read");
+    } else {
+        for (std::size_t i = 0; i < positionals.size(); ++i)
+            given.emplace_back(positionals[i], "value " + std::to_string(i + 1) + " on the command line");
+    }
+    std::vector<double> energies;
+    for (const auto& [text, place] : given) {
+        const std::string named = "source energy '" + Quoted(text) + "' (" + place + ") ";
+        const std::optional<double> energy = ReadNumber(text);
+        if (!energy)
+            throw BadInput(named + NumberRefusal(text));
+        if (const std::string problem = electronEnergyProblem(*energy); !problem.empty())
+            throw BadInput(named + problem);
+        energies.push_back(*energy);
+    }
+    return energies;
+}
+
 int runEnergyTable(const tools::Arguments& arguments, const Environment& environment, tools::OutputFormat format,
                    const RatioMedia& media, const Provenance& provenance)
 {
-    std::vector<double> energies = ReadNumberList(arguments, environment, "source energy", electronEnergyProblem);
+    std::vector<double> energies = tableEnergies(arguments, environment);
     if (energies.empty())
         energies.assign(std::begin(ClassicSourceEnergies), std::end(ClassicSourceEnergies));
     const std::vector<RatioAtEnergy> table =
