@@ -161,12 +161,15 @@ TEST(Ratio, ComputedSpectraGiveTheCoresFiguresWithTheirSourceAndBalance)
         ASSERT_EQ(spectrum.status, 0) << spectrum.err;
         const auto rows = Cells(spectrum.out);
         ASSERT_EQ(rows.size(), beam.spectrum.energy.size() + 1);
-        EXPECT_EQ(rows[0], (std::vector<std::string>{"energy_MeV", "fluence_per_MeV", "primaries_per_MeV",
-                                                     "knock_ons_per_MeV"}));
+        // Each row also says what the spectrum is: medium, data set, cut-off, source.
+        EXPECT_EQ(rows[0],
+                  (std::vector<std::string>{"energy_MeV", "fluence_per_MeV", "primaries_per_MeV", "knock_ons_per_MeV",
+                                            "medium", "data_set", "cutoff_keV", "source"}));
         const std::size_t last = beam.spectrum.energy.size() - 1;
-        EXPECT_EQ(rows[1], (std::vector<std::string>{SixDigits(options.cutoff), SixDigits(beam.spectrum.fluence[0]),
-                                                     SixDigits(beam.spectrum.primaries[0]),
-                                                     SixDigits(beam.spectrum.knockOns[0])}));
+        EXPECT_EQ(rows[1], (std::vector<std::string>{
+                               SixDigits(options.cutoff), SixDigits(beam.spectrum.fluence[0]),
+                               SixDigits(beam.spectrum.primaries[0]), SixDigits(beam.spectrum.knockOns[0]), "Water",
+                               record.at("data_set"), SixDigits(options.cutoff * 1000), record.at("source")}));
         EXPECT_EQ(rows.back()[0], SixDigits(beam.spectrum.energy[last]));
     }
 }

@@ -154,10 +154,14 @@ std::vector<tools::TableField> joined(std::vector<tools::TableField> first, cons
 }
 
 // A spectrum, one row a point: the total fluence and, for a computed one, its
-// primaries and knock-ons (empty cells for a file's).
-void writeSpectrum(const Environment& environment, tools::OutputFormat format,
-                   const std::vector<tools::TableField>& fields, const SourceRatio& answer)
+// primaries and knock-ons (empty cells for a file's). CSV and TSV repeat the
+// medium, data set, cut-off and source on every row, so that a saved
+// spectrum still says what it is.
+void writeSpectrum(const Environment& environment, tools::OutputFormat format, std::vector<tools::TableField> fields,
+                   const SourceRatio& answer)
 {
+    for (tools::TableField& field : fields)
+        field.inEveryRow = field.name != "reference";
     tools::TableWriter writer(
         environment.out,
         tools::TableLayout(format, {"energy_MeV", "fluence_per_MeV", "primaries_per_MeV", "knock_ons_per_MeV"},
