@@ -40,7 +40,9 @@ TEST(CloseNames, ATextLongerThanAnyFileNameComesCloseToNone)
     while (longText.size() < 128 * 1024)
         longText += "water";
     EXPECT_TRUE(CloseNames(longText, {"Water", "Air"}).empty());
-    EXPECT_EQ(CloseNames(std::string(LongestComparedName - 5, 'x') + "water", {"Water"}),
-              std::vector<std::string>{"Water"});
+    // Just within the length compared, the name still comes close.
+    std::string withinReach(LongestComparedName - 5, 'x');
+    withinReach.append("water");
+    EXPECT_EQ(CloseNames(withinReach, {"Water"}), std::vector<std::string>{"Water"});
     EXPECT_LT(UnknownMaterialMessage(longText, {"Water"}, "none").size(), 200u);  // the text shortened
 }
