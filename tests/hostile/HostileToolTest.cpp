@@ -266,6 +266,12 @@ TEST(StreamingInput, TheFirstRowsComeOutAtOnceAndMemoryStaysFlat)
     EXPECT_EQ(esp.output.rfind("energy_MeV,", 0), 0u) << esp.output;
     EXPECT_NE(esp.output.find("\n5.00000E-01,"), std::string::npos) << esp.output;
 
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back in quarantine, so the resident
+    // size of an instrumented esp grows with what it has freed: the memory
+    // check belongs to the normal build.
+    return;
+#endif
     // Twenty megabytes of rows more: the memory held grows by no more than
     // the few blocks in flight would take once more.
     esp.feed("0.5\n", 120, [&](const std::string&) { return esp.bytesRead() > (2u << 20); });
