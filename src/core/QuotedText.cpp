@@ -70,7 +70,10 @@ bool ControlCharacterAt(std::string_view text, std::size_t i)
     return ch < 0x20 || ch == 0x7F || c1;
 }
 
-std::string Quoted(std::string_view text, std::size_t shown)
+namespace {
+
+// The text with no more than `shown` of its bytes, shortened in its middle.
+std::string quotedBytes(std::string_view text, std::size_t shown)
 {
     const bool utf8 = IsValidUtf8(text);
     std::string quoted;
@@ -90,6 +93,21 @@ std::string Quoted(std::string_view text, std::size_t shown)
     appendEscaped(quoted, text, 0, headEnd, utf8);
     quoted += "...";
     appendEscaped(quoted, text, tailStart, text.size(), utf8);
+    return quoted;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text, std::size_t shown)
+{
+    // An escape widens a byte to up to six characters: a text of invisible
+    // bytes is shortened further, until what is shown is no wider than
+    // `shown` characters and the ellipsis.
+    std::string quoted = quotedBytes(text, shown);
+    for (std::size_t bytes = shown; quoted.size() > shown + 3 && bytes > 3;) {
+        bytes = bytes * 3 / 4;
+        quoted = quotedBytes(text, bytes);
+    }
     return quoted;
 }
 
