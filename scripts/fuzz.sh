@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang (in build-fuzz) and runs each in turn:
 #   fuzz.sh [SECONDS [TARGET...]]
 # SECONDS per target defaults to 600; TARGET is one of unrestricted_file,
-# restricted_file, typed_number, equal_interval, spectrum_file, composition (default: all). Each corpus
+# restricted_file, typed_number, equal_interval, fluence_file, composition (default: all). Each corpus
 # grows in build-fuzz/corpus/TARGET, seeded from the test fixtures,
 # fuzz/seeds/TARGET and the inputs of past findings in fuzz/findings/TARGET.
 # An input that crashes a target or breaks one of its rules is saved in
@@ -15,7 +15,7 @@ root="$(pwd)"
 seconds="${1:-600}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(unrestricted_file restricted_file typed_number equal_interval spectrum_file composition)
+[ ${#targets[@]} -gt 0 ] || targets=(unrestricted_file restricted_file typed_number equal_interval fluence_file composition)
 
 scripts/install-deps.sh --fuzz
 # Runs of different targets may start side by side; they build one at a time.

@@ -1,6 +1,6 @@
 #include "BeamRatioWindow.h"
 
-#include "SpectrumFileQuestion.h"
+#include "FluenceFileQuestion.h"
 
 #include "charts/ChartExport.h"
 #include "charts/ChartSurface.h"
@@ -10,7 +10,7 @@
 #include "core/Limits.h"
 #include "core/NumberFormat.h"
 #include "core/NumberText.h"
-#include "core/SpectrumFile.h"
+#include "core/FluenceFile.h"
 #include "core/TableOrigin.h"
 #include "toolkit/DesignControls.h"
 #include "toolkit/Fonts.h"

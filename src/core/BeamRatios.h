@@ -1,6 +1,6 @@
 #pragma once
 // Spencer-Attix stopping-power ratios for real beams, over the slowing-down
-// spectrum computed in the medium (SlowingDownSpectrum.h), knock-ons
+// spectrum computed in the medium (SlowingDownFluence.h), knock-ons
 // included: a Co-60 beam, monoenergetic electrons, and the ratio against the
 // source energy for a list of energies; and the one way the command line and
 // the ratio window form a ratio over what the user chose, a computed spectrum
@@ -12,7 +12,7 @@
 #include "EnergyBalance.h"
 #include "MediumStoppingPowers.h"
 #include "Result.h"
-#include "SlowingDownSpectrum.h"
+#include "SlowingDownFluence.h"
 #include "SpencerAttixRatio.h"
 
 #include <optional>

@@ -16,7 +16,7 @@
 // the spectrum's grid; energies in MeV per gram.
 
 #include "MediumStoppingPowers.h"
-#include "SlowingDownSpectrum.h"
+#include "SlowingDownFluence.h"
 
 #include <cmath>
 

@@ -21,7 +21,7 @@
 
 #include "MediumStoppingPowers.h"
 #include "Result.h"
-#include "SlowingDownSpectrum.h"
+#include "SlowingDownFluence.h"
 
 #include <vector>
 

@@ -11,13 +11,13 @@
 #include "core/LibraryMedium.h"
 #include "core/NumberFormat.h"
 #include "core/NumberText.h"
-#include "core/SpectrumFile.h"
+#include "core/FluenceFile.h"
 #include "support/CalculatorTestSupport.h"
 #include "support/ChartTestSupport.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/SaveDialog.h"
 
-#include "beam/SpectrumFileQuestion.h"
+#include "beam/FluenceFileQuestion.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "core/Limits.h"
 #include "core/NumberFormat.h"
 #include "core/NumberText.h"
-#include "core/SpectrumFile.h"
+#include "core/FluenceFile.h"
 
 #include <cmath>
 #include <istream>

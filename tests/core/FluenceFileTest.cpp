@@ -1,7 +1,7 @@
 // Reading fluence spectra: the layouts accepted, a byte-order mark and a
 // header told apart from a first point, every rule broken refused with the
 // line that breaks it, and what is not a file refused without reading it.
-#include "core/SpectrumFile.h"
+#include "core/FluenceFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SlowingDownSpectrum.h"
+#include "SlowingDownFluence.h"
 
 #include "GaussLegendre.h"
 #include "MollerCrossSection.h"

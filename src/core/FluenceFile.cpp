@@ -1,4 +1,4 @@
-#include "SpectrumFile.h"
+#include "FluenceFile.h"
 
 #include "Limits.h"
 #include "NumberFormat.h"

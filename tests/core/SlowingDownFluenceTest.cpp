@@ -2,7 +2,7 @@
 // medium, what the spectrum must hold by construction (the CSDA primaries, no
 // knock-on above half the source energy, the source's electrons in number),
 // convergence with the grid, and the refusals.
-#include "core/SlowingDownSpectrum.h"
+#include "core/SlowingDownFluence.h"
 
 #include "core/EnergyBalance.h"
 #include "core/KleinNishina.h"

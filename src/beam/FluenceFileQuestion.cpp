@@ -1,4 +1,4 @@
-#include "SpectrumFileQuestion.h"
+#include "FluenceFileQuestion.h"
 
 #include <QDir>
 #include <QFileDialog>

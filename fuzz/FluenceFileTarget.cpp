@@ -7,7 +7,7 @@
 #include "FuzzCheck.h"
 
 #include "core/Limits.h"
-#include "core/SpectrumFile.h"
+#include "core/FluenceFile.h"
 #include "core/SpencerAttixRatio.h"
 
 #include <algorithm>
