@@ -81,13 +81,17 @@ std::string quotedBytes(std::string_view text, std::size_t shown)
         appendEscaped(quoted, text, 0, text.size(), utf8);
         return quoted;
     }
-    // The head ends after a whole character, the tail starts at one.
+    // In UTF-8 text the head ends after a whole character and the tail
+    // starts at one. Other text is shown byte by byte: there a run of bytes
+    // that merely look like continuations must not move the cut.
     std::size_t headEnd = shown - shown / 3;
-    while (headEnd < text.size() && continuationByte(text[headEnd]))
-        ++headEnd;
     std::size_t tailStart = text.size() - shown / 3;
-    while (tailStart < text.size() && continuationByte(text[tailStart]))
-        ++tailStart;
+    if (utf8) {
+        while (headEnd < text.size() && continuationByte(text[headEnd]))
+            ++headEnd;
+        while (tailStart < text.size() && continuationByte(text[tailStart]))
+            ++tailStart;
+    }
     if (tailStart < headEnd)
         tailStart = headEnd;
     appendEscaped(quoted, text, 0, headEnd, utf8);

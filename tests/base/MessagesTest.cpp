@@ -42,6 +42,16 @@ TEST(Quoted, EscapesWhatALineCannotShowAndShortensLongTextInItsMiddle)
     for (const auto& c : cases)
         EXPECT_EQ(Quoted(c.text), c.quoted);
     EXPECT_EQ(Quoted("H2O(" + std::string(100, 'H') + ")", 12), "H2O(HHHH...HHH)");
+
+    // Text of escaped bytes is shortened to the width it shows, also when its
+    // bytes look like UTF-8 continuations, which must not move the cuts.
+    for (const char byte : {'\x01', '\xAA', '\xB2'}) {
+        const std::string quoted = Quoted("H" + std::string(100, byte) + "O1", 40);
+        EXPECT_LE(quoted.size(), 43u) << quoted;
+        EXPECT_NE(quoted.find("..."), std::string::npos) << quoted;
+        EXPECT_EQ(quoted.substr(0, 3), "H\\x") << quoted;
+        EXPECT_EQ(quoted.substr(quoted.size() - 2), "O1") << quoted;
+    }
 }
 
 TEST(OneLine, EscapesAWholeMessageAndNeverShortensIt)

@@ -354,6 +354,9 @@ TEST_F(CommandLine, RefusesFormulasBeyondItsBoundsWithOneLine)
              {std::string(1001, 'H'), "longer than"},
              {std::string(51, '(') + "H" + std::string(51, ')'), "nested deeper than 50"},
              {huge, "too large"},
+             // Counts so far apart that the smaller one's mass fraction
+             // underflowed to 0 once gave a composition with a zero part.
+             {"H0." + std::string(200, '0') + "1Xe1" + std::string(200, '0'), "count of H is too small"},
          }) {
         SCOPED_TRACE(c.mentions);
         ExpectRefused({"material", "--name", "Test", "--density", "1", "--formula", c.formula}, c.mentions);

@@ -141,8 +141,15 @@ std::vector<Constituent> CompositionFromFormula(const std::string& formula, cons
     if (!std::isfinite(totalMass))
         throw tools::BadInput("formula '" + esp::Quoted(formula, 40) + "': the atom counts are too large");
     std::vector<Constituent> composition;
-    for (const auto& [z, n] : atoms)
-        composition.push_back({z, n * catalogue.Element(z).atomicWeight / totalMass});
+    for (const auto& [z, n] : atoms) {
+        const double fraction = n * catalogue.Element(z).atomicWeight / totalMass;
+        // Counts apart by hundreds of orders of magnitude leave the smaller
+        // one's mass fraction below the smallest double: no part at all.
+        if (!(fraction > 0.0))
+            throw tools::BadInput("formula '" + esp::Quoted(formula, 40) + "': the count of "
+                                  + catalogue.Element(z).symbol + " is too small beside the others");
+        composition.push_back({z, fraction});
+    }
     return composition;
 }
 
