@@ -61,6 +61,16 @@ private:
     std::string failure_;
 };
 
+// The points the ratio reads: the last at or below the cut-off, which gives
+// the fluence at the cut-off, and every point above it.
+std::vector<FluencePoint> PointsFromCutoff(const std::vector<FluencePoint>& spectrum, double cutoff)
+{
+    std::size_t above = 0;
+    while (above < spectrum.size() && !(spectrum[above].energy > cutoff))
+        ++above;
+    return {spectrum.begin() + static_cast<std::ptrdiff_t>(above > 0 ? above - 1 : 0), spectrum.end()};
+}
+
 // The exponent of the power of two that brings the largest fluence to between
 // 1 and 2; 0 for a spectrum without fluence.
 int ScaleExponent(const std::vector<FluencePoint>& spectrum)
@@ -98,11 +108,15 @@ Result<SpencerAttixResult> SpencerAttixStoppingPowerRatio(const std::vector<Flue
             "the spectrum ends below the cut-off: its last energy is "
             + (given.empty() ? std::string("missing") : SixDigits(given.back().energy) + " MeV") + ", the cut-off "
             + SixDigits(cutoff) + " MeV");
-    const int exponent = ScaleExponent(given);
-    const std::vector<FluencePoint> spectrum = Scaled(given, exponent);
+    // Scaled by the fluences the ratio reads: large ones below the cut-off
+    // must not push those above it down among the subnormal numbers, where
+    // the sums would keep only a few of their digits.
+    const std::vector<FluencePoint> read = PointsFromCutoff(given, cutoff);
+    const int exponent = ScaleExponent(read);
+    const std::vector<FluencePoint> spectrum = Scaled(read, exponent);
     CheckedValues checked;
     SpencerAttixResult result;
-    if (spectrum.size() == 1) {
+    if (given.size() == 1) {
         const FluencePoint& only = spectrum.front();
         result.medium.integral = only.fluence * checked(medium.restricted(only.energy, cutoff), medium, only.energy);
         result.reference.integral =

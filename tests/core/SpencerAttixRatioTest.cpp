@@ -121,4 +121,22 @@ TEST(SpencerAttixStoppingPowerRatio, TheUnitOfTheFluenceCancelsFromTheLargestDou
     EXPECT_EQ(huge.ratio, SpencerAttixStoppingPowerRatio({{0.01, 1}, {10, 1}}, rising, falling, Cutoff).value().ratio);
 }
 
+// Fluences below the cut-off are not read: a large one there must not leave
+// the subnormal fluences above it to be summed with a few digits.
+TEST(SpencerAttixStoppingPowerRatio, ALargeFluenceBelowTheCutoffDoesNotCostTheDigitsOfThoseAbove)
+{
+    const MediumStoppingPowers rising(
+        "rising", [](double e) { return 2.0 + std::log(e / Cutoff); }, [](double) { return 0.0; }, 0.5);
+    const MediumStoppingPowers flat("flat", [](double) { return 1.5; }, [](double) { return 0.0; }, 0.45);
+    std::vector<FluencePoint> tiny = {{0.001, 2.0}}, normal;
+    for (int i = 0; i <= 200; ++i) {
+        const double e = 0.005 * std::pow(2000.0, i / 200.0);
+        const double fluence = 1e-318 * (1 + i % 7);  // subnormal, each held exactly as a multiple of the least
+        tiny.push_back({e, fluence});
+        normal.push_back({e, std::ldexp(fluence, 1060)});  // the same numbers times a power of two
+    }
+    const double expected = SpencerAttixStoppingPowerRatio(normal, rising, flat, Cutoff).value().ratio;
+    EXPECT_NEAR(SpencerAttixStoppingPowerRatio(tiny, rising, flat, Cutoff).value().ratio, expected, 1e-14 * expected);
+}
+
 }  // namespace
