@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "DelimitedCell.h"
 #include "EnergyLookup.h"
 #include "NumberText.h"
 
@@ -77,21 +78,14 @@ std::size_t restrictedComparedCount(bool ratiosComparable) { return ratiosCompar
 std::string valueText(const std::optional<double>& value) { return value ? SixDigits(*value) : std::string("---"); }
 
 // A CSV field is quoted when it holds the separator, a quote or a line end.
-std::string field(const std::string& text, char separator)
-{
-    if (separator != ',' || text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
 std::string joined(const std::vector<std::string>& fields, char separator, const std::string& lineEnd)
 {
     std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        line += (i == 0 ? "" : std::string(1, separator)) + field(fields[i], separator);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += separator;
+        line += DelimitedCell(fields[i], separator);
+    }
     return line + lineEnd;
 }
 

@@ -1,5 +1,6 @@
 #include "RatioTableText.h"
 
+#include "DelimitedCell.h"
 #include "NumberFormat.h"
 #include "NumberText.h"
 #include "TableOrigin.h"
@@ -7,25 +8,6 @@
 #include <cstdio>
 
 namespace esp {
-
-namespace {
-
-// A text as one CSV field: quoted when it holds a comma, a quote or a line
-// end, its quotes doubled.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-}  // namespace
 
 std::string RatioTableOrigin(const RatioTable& table) { return DescribeOrigin({table.dataSet, table.cutoffKeV}); }
 
@@ -44,8 +26,8 @@ std::vector<std::string> RatioTableColumns(const RatioTable& table)
 std::string RatioTableCsv(const RatioTable& table)
 {
     std::string text = "e0_MeV,ratio,medium,reference,data_set,cutoff_keV\r\n";
-    const std::string described = csvField(table.medium) + "," + csvField(table.reference) + ","
-                                  + csvField(table.dataSet) + "," + SixDigits(table.cutoffKeV);
+    const std::string described = DelimitedCell(table.medium, ',') + "," + DelimitedCell(table.reference, ',') + ","
+                                  + DelimitedCell(table.dataSet, ',') + "," + SixDigits(table.cutoffKeV);
     for (const RatioAtEnergy& row : table.rows)
         text += SixDigits(row.energy) + "," + SixDigits(row.ratio.ratio) + "," + described + "\r\n";
     return text;

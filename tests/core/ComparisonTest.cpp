@@ -169,13 +169,19 @@ TEST_F(UnrestrictedComparisonTest, TextHasAHeaderNamingBothDataSetsAndOneLinePer
     EXPECT_EQ(fieldsOf(chosenLines[2], '\t')[0], SixDigits(a.Energy[3]));
 }
 
-TEST(ComparisonTextTest, CsvQuotesFieldsThatHoldCommasOrQuotes)
+TEST(ComparisonTextTest, QuotesTheFieldsThatHoldTheSeparatorOrAQuote)
 {
     const ComparisonTable table{{"ICRU 37, \u0394 = 10 keV", "say \"B\""}, {{"L", "MeV"}}, {{1.0, {{2.0, 2.5}}}}};
     const std::string text = ComparisonText(table, ',', "\r\n");
     EXPECT_EQ(text, "Kinetic energy (MeV),\"L, ICRU 37, \u0394 = 10 keV (MeV)\",\"L, say \"\"B\"\" (MeV)\","
                     "\"L, difference (%)\"\r\n"
                     "1.00000E+00,2.00000E+00,2.50000E+00,+25.000\r\n");
+    // Tab-separated, commas stay as they are; a quote is still quoted, so
+    // that a spreadsheet reads the cell back whole.
+    EXPECT_EQ(ComparisonText(table, '\t', "\r\n"),
+              "Kinetic energy (MeV)\tL, ICRU 37, \u0394 = 10 keV (MeV)\t\"L, say \"\"B\"\" (MeV)\"\t"
+              "L, difference (%)\r\n"
+              "1.00000E+00\t2.00000E+00\t2.50000E+00\t+25.000\r\n");
 }
 
 class RestrictedComparisonTest : public FixtureLibrary {

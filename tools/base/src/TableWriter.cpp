@@ -2,6 +2,7 @@
 
 #include "ToolError.h"
 
+#include "core/DelimitedCell.h"
 #include "core/NumberText.h"
 #include "core/Utf8.h"
 
@@ -35,7 +36,7 @@ void appendJsonField(std::string& out, const TableField& field)
 std::string cellOf(const TableField& field, char separator)
 {
     if (field.text)
-        return CellText(*field.text, separator);
+        return DelimitedCell(*field.text, separator);
     return field.number ? SixDigits(*field.number) : std::string();
 }
 
@@ -94,19 +95,6 @@ std::string JsonString(std::string_view text)
     return quoted + "\"";
 }
 
-std::string CellText(std::string_view text, char separator)
-{
-    if (text.find_first_of(std::string{separator, '"', '\n', '\r'}) == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 TableLayout::TableLayout(OutputFormat format, std::vector<std::string> numberColumns, std::vector<TableField> fields)
     : format_(format), names_(numberColumns), fields_(std::move(fields))
 {
@@ -144,7 +132,7 @@ std::string TableLayout::head() const
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (i > 0)
             head += separator_;
-        head += CellText(names_[i], separatorOf(format_));
+        head += DelimitedCell(names_[i], separatorOf(format_));
     }
     return head + '\n';
 }
@@ -271,7 +259,7 @@ void WriteRecord(std::ostream& out, OutputFormat format, const std::vector<Table
                 text += separator;
                 values += separator;
             }
-            text += CellText(fields[i].name, separator);
+            text += DelimitedCell(fields[i].name, separator);
             values += cellOf(fields[i], separator);
         }
         text += '\n' + values + '\n';

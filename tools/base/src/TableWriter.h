@@ -144,16 +144,13 @@ private:
 };
 
 // One record: in CSV and TSV a line of the fields' names and a line of their
-// values (texts as CellText cells), in JSON one object of the fields on one
-// line. Throws a CommandError (exit status 1) when the output cannot be
+// values (texts as DelimitedCell cells), in JSON one object of the fields on
+// one line. Throws a CommandError (exit status 1) when the output cannot be
 // written.
 void WriteRecord(std::ostream& out, OutputFormat format, const std::vector<TableField>& fields);
 
 // A text as a JSON string, quotes included: control characters escaped, and
 // each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
 std::string JsonString(std::string_view text);
-// A text as one CSV or TSV cell: quoted when it holds the separator, a quote
-// or a line end.
-std::string CellText(std::string_view text, char separator);
 
 }  // namespace esp::tools
