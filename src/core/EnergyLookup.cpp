@@ -13,6 +13,20 @@ namespace {
 template <int Last>
 using Column = FixedArray<double, 0, Last>;
 
+// The bracket of E within [lowest, highest]; found with the table's guide
+// when the table's logarithms are given, else by the halving search: the same
+// row either way.
+template <int Last>
+std::optional<int> bracketInRange(const Column<Last>& energy, const BracketGuide<Last>* guide, double E,
+                                  const double* lnE, double lowest, double highest)
+{
+    if (!guide)
+        return FindBracketInRange(energy, Last, E, lowest, highest);
+    if (!(E >= lowest && E <= highest))
+        return std::nullopt;
+    return guide->find(energy, E, *lnE);
+}
+
 // The lookups take the logarithms of a table's energies and values from the
 // table's logarithms taken once (LogsOf) when given, else take them on the
 // spot: the same numbers either way.
@@ -61,7 +75,8 @@ EnergyValues energyValues(const UnrestrictedTable& table, const UnrestrictedLogs
                           const double* lnE)
 {
     EnergyValues values;
-    const std::optional<int> bracket = FindBracketInRange(table.Energy, TableRows, E, EnergyMin, EnergyMax);
+    const std::optional<int> bracket =
+        bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE, EnergyMin, EnergyMax);
     if (!bracket)
         return values;
     const int i = *bracket;
@@ -85,8 +100,8 @@ RestrictedValues restrictedValues(const RestrictedTable& table, const Restricted
                                   const double* lnE)
 {
     RestrictedValues values;
-    const std::optional<int> bracket =
-        FindBracketInRange(table.Energy, RestrictedRows, E, RestrictedEnergyMin, EnergyMax);
+    const std::optional<int> bracket = bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE,
+                                                      RestrictedEnergyMin, EnergyMax);
     if (!bracket)
         return values;
     const int i = *bracket;
@@ -167,13 +182,19 @@ RestrictedValues LookupRestrictedValues(const RestrictedTable& table, const Rest
 
 UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
 {
-    return {logsOfColumn(table.Energy),   logsOfColumn(table.CollisionStp), logsOfColumn(table.RadiativeStp),
-            logsOfColumn(table.TotalStp), logsOfColumn(table.CsdaRange),    logsOfColumn(table.RadiationYield)};
+    return {logsOfColumn(table.Energy),
+            logsOfColumn(table.CollisionStp),
+            logsOfColumn(table.RadiativeStp),
+            logsOfColumn(table.TotalStp),
+            logsOfColumn(table.CsdaRange),
+            logsOfColumn(table.RadiationYield),
+            BracketGuide<TableRows>(table.Energy, TableRows)};
 }
 
 RestrictedLogs LogsOf(const RestrictedTable& table)
 {
-    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp)};
+    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp),
+            BracketGuide<RestrictedRows>(table.Energy, RestrictedRows)};
 }
 
 RangeValues RowRangeValues(const UnrestrictedTable& table, int row)

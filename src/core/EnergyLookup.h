@@ -2,6 +2,7 @@
 // Values of a loaded table at any energy, by log-log interpolation between
 // the two tabulated rows that bracket it.
 
+#include "BracketGuide.h"
 #include "Limits.h"
 #include "RestrictedTable.h"
 #include "UnrestrictedTable.h"
@@ -38,13 +39,15 @@ RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, doub
 
 // The natural logarithms of a table's energies and of the values its log-log
 // lookups interpolate, row by row (not a number where a value is not
-// positive: no lookup takes those), for a lookup of many energies in one
-// table to take once.
+// positive: no lookup takes those), and the guide to its brackets, for a
+// lookup of many energies in one table to make once.
 struct UnrestrictedLogs {
     TableColumn Energy, CollisionStp, RadiativeStp, TotalStp, CsdaRange, RadiationYield;
+    BracketGuide<TableRows> Brackets;
 };
 struct RestrictedLogs {
     RestrictedColumn Energy, CollisionStp, RestrictedStp;
+    BracketGuide<RestrictedRows> Brackets;
 };
 UnrestrictedLogs LogsOf(const UnrestrictedTable& table);
 RestrictedLogs LogsOf(const RestrictedTable& table);

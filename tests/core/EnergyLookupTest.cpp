@@ -1,5 +1,6 @@
 #include "core/EnergyLookup.h"
 
+#include "core/BracketGuide.h"
 #include "core/Interpolation.h"
 #include "core/Library.h"
 #include "core/RestrictedTable.h"
@@ -148,6 +149,13 @@ TEST(Interpolation, BracketSearchStopsAtFirstRowNotBelow)
     EXPECT_EQ(FindBracket(energy, 5, 3.5), 4);
     EXPECT_EQ(FindBracket(energy, 5, 5), 5);
     EXPECT_FALSE(FindBracket(energy, 5, 5.5).has_value());
+
+    // The guide's cell only says where to start: a misleading ln E still
+    // ends at the row the energy itself names.
+    const BracketGuide<TableRows> guide(energy, 5);
+    for (const double E : {0.5, 1.0, 3.0, 3.5, 5.0, 5.5})
+        for (const double lnE : {std::log(E), std::log(1.0), std::log(5.0), -1e300, 1e300})
+            EXPECT_EQ(guide.find(energy, E, lnE), FindBracket(energy, 5, E)) << E << " " << lnE;
 }
 
 TEST(Interpolation, InverseLogLogUndoesTheLine)
@@ -190,11 +198,12 @@ TEST(RestrictedLookup, ARatioOutsideItsPatternIsNotGiven)
     EXPECT_FALSE(below.MedAirRatio.has_value());
 }
 
-// The search halves the rows; it must find the row the definition names, the
-// first not below E, everywhere in a full table: at, between, just beside
-// every row, and beyond both ends.
+// The search halves the rows, the guide steps from its cell; both must find
+// the row the definition names, the first not below E, everywhere in a full
+// table: at, between, just beside every row, and beyond both ends.
 TEST_F(EnergyLookupTest, BracketSearchFindsTheFirstRowNotBelowInAFullTable)
 {
+    const BracketGuide<TableRows> guide(table.Energy, TableRows);
     const auto firstNotBelow = [&](double E) -> std::optional<int> {
         for (int r = 1; r <= TableRows; ++r)
             if (!(table.Energy[r] < E))
@@ -204,8 +213,10 @@ TEST_F(EnergyLookupTest, BracketSearchFindsTheFirstRowNotBelowInAFullTable)
     for (int r = 1; r <= TableRows; ++r) {
         const double e = table.Energy[r];
         for (double E : {e, std::nextafter(e, 0.0), std::nextafter(e, 2 * e),
-                         r > 1 ? (e + table.Energy[r - 1]) / 2 : 0.0, e * 1e-3, e * 1e3})
+                         r > 1 ? (e + table.Energy[r - 1]) / 2 : 0.0, e * 1e-3, e * 1e3}) {
             EXPECT_EQ(FindBracket(table.Energy, TableRows, E), firstNotBelow(E)) << E;
+            EXPECT_EQ(guide.find(table.Energy, E, std::log(E)), firstNotBelow(E)) << E;
+        }
     }
 }
 

@@ -127,7 +127,8 @@ TEST(SpencerAttixStoppingPowerRatio, ALargeFluenceBelowTheCutoffDoesNotCostTheDi
 {
     const MediumStoppingPowers rising(
         "rising", [](double e) { return 2.0 + std::log(e / Cutoff); }, [](double) { return 0.0; }, 0.5);
-    const MediumStoppingPowers flat("flat", [](double) { return 1.5; }, [](double) { return 0.0; }, 0.45);
+    const MediumStoppingPowers flat(
+        "flat", [](double) { return 1.5; }, [](double) { return 0.0; }, 0.45);
     std::vector<FluencePoint> tiny = {{0.001, 2.0}}, normal;
     for (int i = 0; i <= 200; ++i) {
         const double e = 0.005 * std::pow(2000.0, i / 200.0);
