@@ -87,6 +87,32 @@ auto saveChartAsSvg(Form2& charts, const QString& path)
     return dialog.questions.size();
 }
 
+// What a chart saved as SVG holds: the names of its elements and the texts of
+// its titles, or the reason it is not well-formed XML.
+struct SvgContent {
+    QStringList elements, titles;
+    QString error;
+};
+
+SvgContent readSvg(const QString& path)
+{
+    QFile svg(path);
+    if (!svg.open(QIODevice::ReadOnly))
+        return {{}, {}, svg.errorString()};
+    QXmlStreamReader xml(svg.readAll());
+    SvgContent content;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        content.elements.append(xml.name().toString());
+        if (xml.name() == u"title")
+            content.titles.append(xml.readElementText());
+    }
+    if (xml.hasError())
+        content.error = xml.errorString();
+    return content;
+}
+
 }  // namespace
 
 class HostileNamesTest : public QObject, public HostileWindowSupport {
@@ -96,6 +122,26 @@ class HostileNamesTest : public QObject, public HostileWindowSupport {
     {
         SetMessageHandler([this](QWidget*, MessageIcon icon, const QString& text) { messages.append({icon, text}); });
     }
+
+    // Lists Copper, whose unrestricted file has the title line `title`, in the
+    // calculator, opens its charts and saves them as SVG without a message;
+    // the saved file's path, empty when any step failed.
+    QString saveChartOfCopperTitled(const std::string& title)
+    {
+        writeLibraryFile("STP/Copper.stp", bytes(WithLine(FixtureText("STP/Testium.stp"), 1, title)));
+        OpenUnrestrictedCalculator(Library());
+        Form1& form = Window<Form1>();
+        form.File1->refresh();
+        if (!ClickFile(form.File1, QStringLiteral("Copper.stp")))
+            return {};
+        Click(form.Command2);
+        const QString path = folder_.filePath(QStringLiteral("chart.svg"));
+        if (!messages.isEmpty() || saveChartAsSvg(Window<Form2>(), path) != 1 || !messages.isEmpty())
+            return {};
+        return path;
+    }
+
+    QTemporaryDir folder_;
 
 private slots:
     void initTestCase() { InstallFontSubstitutions(); }
@@ -174,38 +220,15 @@ private slots:
     // a file's title stays text there too, and the drawing stays well formed.
     void savedChartKeepsMarkupAsText()
     {
-        const std::string title = "Electrons in  <b>COPPER</b> & </title><script>alert(1)</script>";
-        writeLibraryFile("STP/Copper.stp", bytes(WithLine(FixtureText("STP/Testium.stp"), 1, title)));
-        OpenUnrestrictedCalculator(Library());
-        Form1& form = Window<Form1>();
-        form.File1->refresh();
-        QVERIFY(ClickFile(form.File1, QStringLiteral("Copper.stp")));
-        Click(form.Command2);
-        QCOMPARE(messages.size(), 0);
-        Form2& charts = Window<Form2>();
-        const QString caption = charts.windowTitle().trimmed();
+        const QString path = saveChartOfCopperTitled("Electrons in  <b>COPPER</b> & </title><script>alert(1)</script>");
+        QVERIFY(!path.isEmpty());
+        const QString caption = Window<Form2>().windowTitle().trimmed();
         QVERIFY(caption.contains(QStringLiteral("<script>")));
-
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
-        QCOMPARE(messages.size(), 0);
-        QFile svg(folder.filePath(QStringLiteral("chart.svg")));
-        QVERIFY(svg.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(svg.readAll());
-        QStringList titles;
-        QStringList elements;
-        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
-            if (!xml.isStartElement())
-                continue;
-            elements.append(xml.name().toString());
-            if (xml.name() == u"title")
-                titles.append(xml.readElementText());
-        }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(titles, QStringList{caption});
-        QVERIFY(!elements.contains(QStringLiteral("script")));
-        QVERIFY(!elements.contains(QStringLiteral("b")));
+        const SvgContent svg = readSvg(path);
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.titles, QStringList{caption});
+        QVERIFY(!svg.elements.contains(QStringLiteral("script")));
+        QVERIFY(!svg.elements.contains(QStringLiteral("b")));
     }
 
     // A control character in a file's title, which XML has no place for even
@@ -213,31 +236,13 @@ private slots:
     // formed.
     void savedChartOfATitleWithAControlCharacterIsWellFormed()
     {
-        writeLibraryFile("STP/Copper.stp",
-                         bytes(WithLine(FixtureText("STP/Testium.stp"), 1, "Electrons in  COP\x1BPER\x01")));
-        OpenUnrestrictedCalculator(Library());
-        Form1& form = Window<Form1>();
-        form.File1->refresh();
-        QVERIFY(ClickFile(form.File1, QStringLiteral("Copper.stp")));
-        Click(form.Command2);
-        QCOMPARE(messages.size(), 0);
-        Form2& charts = Window<Form2>();
-        QVERIFY(charts.windowTitle().contains(QChar(0x1B)));
-
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        QCOMPARE(saveChartAsSvg(charts, folder.filePath(QStringLiteral("chart.svg"))), 1);
-        QCOMPARE(messages.size(), 0);
-        QFile svg(folder.filePath(QStringLiteral("chart.svg")));
-        QVERIFY(svg.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(svg.readAll());
-        QStringList titles;
-        while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
-            if (xml.isStartElement() && xml.name() == u"title")
-                titles.append(xml.readElementText());
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QCOMPARE(titles.size(), 1);
-        QVERIFY2(titles[0].contains(QStringLiteral("COP\\x1BPER\\x01")), qPrintable(titles[0]));
+        const QString path = saveChartOfCopperTitled("Electrons in  COP\x1BPER\x01");
+        QVERIFY(!path.isEmpty());
+        QVERIFY(Window<Form2>().windowTitle().contains(QChar(0x1B)));
+        const SvgContent svg = readSvg(path);
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.titles.size(), 1);
+        QVERIFY2(svg.titles[0].contains(QStringLiteral("COP\\x1BPER\\x01")), qPrintable(svg.titles[0]));
     }
 
     // A name that would climb out of its folder if its backslashes were
