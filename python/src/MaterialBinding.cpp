@@ -132,15 +132,19 @@ py::dict query(const Material& material, const DoubleArray& energies, const std:
     const QueryColumns columns = {ElementsOf(collision), ElementsOf(radiative),      ElementsOf(total),
                                   ElementsOf(csdaRange), ElementsOf(radiationYield), ElementsOf(restrictedStp),
                                   ElementsOf(ratioToAir)};
+    // The result's own copy of the energies, made chunk by chunk beside the
+    // values, so that later changes to the caller's array leave it alone.
+    DoubleArray energy = ArrayShapedAs(energies);
+    const std::span<double> copied = ElementsOf(energy);
     const std::span<const double> given = ElementsOf(energies);
     const std::optional<QueryRefusal> refusal = ForEachChunk(given.size(), [&](std::size_t begin, std::size_t end) {
+        std::copy(given.begin() + static_cast<std::ptrdiff_t>(begin), given.begin() + static_cast<std::ptrdiff_t>(end),
+                  copied.begin() + static_cast<std::ptrdiff_t>(begin));
         return queryChunk(material.loaded, given, columns, begin, end, outside, s, r);
     });
     if (refusal)
         RaiseRefusal("energy", energies, *refusal);
 
-    DoubleArray energy = ArrayShapedAs(energies);
-    std::copy(given.begin(), given.end(), ElementsOf(energy).begin());
     py::dict result;
     result["energy"] = energy;
     result["collision"] = collision;
