@@ -44,7 +44,7 @@ baseline_query() {
   cat "$scratch/energies.txt" | "$baseline" query --library "$library" --material Water - >"$scratch/baseline.csv"
 }
 floor() { cat "$scratch/energies.txt" | cat >"$scratch/copy.txt"; }
-ratio() { "$esp" ratio --medium Water --reference Air --spectrum "$scratch/spectrum.csv" >/dev/null; }
+ratio() { "$esp" ratio --library "$library" --medium Water --reference Air --spectrum "$scratch/spectrum.csv" >/dev/null; }
 long_name() {
   ! "$esp" query --library "$library" --material "$(cat "$scratch/long-name.txt")" 1 2>/dev/null
 }

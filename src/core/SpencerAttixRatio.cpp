@@ -1,20 +1,14 @@
 #include "SpencerAttixRatio.h"
 
+#include "NumberText.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace esp {
 
 namespace {
-
-std::string SixDigits(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.5E", value);
-    return text;
-}
 
 // The points the trapezoid rule runs over: Delta and every point above it.
 struct IntegrationGrid {
