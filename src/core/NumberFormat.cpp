@@ -34,15 +34,10 @@ std::string scientific(double value, int decimals)
     return dropNegativeZero(text);
 }
 
-std::string fixed(double value, int decimals)
-{
-    return dropNegativeZero(toChars(value, std::chars_format::fixed, decimals));
-}
-
 // "#0.000###": six decimals, trailing zeros after the third dropped.
 std::string fixedThreeToSix(double value)
 {
-    std::string text = fixed(value, 6);
+    std::string text = FormatFixed(value, 6);
     const std::size_t point = text.find('.');
     if (point == std::string::npos)
         return text;
@@ -65,10 +60,10 @@ std::string FormatNumber(double value, NumberPattern pattern)
     case NumberPattern::Sci4: return scientific(value, 4);
     case NumberPattern::Sci4Blank1: return " " + scientific(value, 4);
     case NumberPattern::Sci4Blank2: return "  " + scientific(value, 4);
-    case NumberPattern::Fixed3: return fixed(value, 3);
+    case NumberPattern::Fixed3: return FormatFixed(value, 3);
     case NumberPattern::Fixed3To6: return fixedThreeToSix(value);
-    case NumberPattern::Fixed1: return fixed(value, 1);
-    case NumberPattern::Fixed4: return fixed(value, 4);
+    case NumberPattern::Fixed1: return FormatFixed(value, 1);
+    case NumberPattern::Fixed4: return FormatFixed(value, 4);
     }
     return {};
 }
@@ -76,6 +71,11 @@ std::string FormatNumber(double value, NumberPattern pattern)
 std::string ValueText(const std::optional<double>& value)
 {
     return value ? FormatNumber(*value, NumberPattern::Sci3) : "no data";
+}
+
+std::string FormatFixed(double value, int decimals)
+{
+    return dropNegativeZero(toChars(value, std::chars_format::fixed, decimals));
 }
 
 std::string FormatGeneral(double value)

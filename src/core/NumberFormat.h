@@ -29,6 +29,9 @@ std::string ValueText(const std::optional<double>& value);
 // Shortest decimal form with up to 15 significant digits (5.1, 10, 0.25).
 std::string FormatGeneral(double value);
 
+// The value with `decimals` digits after the point (0.70, 1.20, 2).
+std::string FormatFixed(double value, int decimals);
+
 // The number at the start of a typed text: blanks are ignored, "." is the
 // decimal point, an exponent after E is accepted, reading stops at the first
 // character that cannot continue the number; no number reads as 0.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 namespace esp {
@@ -20,13 +19,6 @@ Side sideOf(double value, const DrawnRange& range)
     if (value < range.low)
         return Side::Below;
     return value > range.high ? Side::Above : Side::Inside;
-}
-
-std::string fixed(double value, int decimals)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 // Two significant digits, written without trailing zeros: 290, 0.047, 1.5.
@@ -72,7 +64,7 @@ std::string phrase(const Run& run, const std::vector<double>& energies, const st
 {
     const bool below = run.side == Side::Below;
     const double bound = below ? range.low : range.high;
-    std::string words = quantity + (below ? " below " : " above ") + fixed(bound, range.decimals) + " ";
+    std::string words = quantity + (below ? " below " : " above ") + FormatFixed(bound, range.decimals) + " ";
     // A neighbour row inside the range gives a crossing; a row without a
     // point, or the end of the table, does not.
     const auto insideAt = [&](std::size_t row) { return sideOf(values[row], range) == Side::Inside; };
@@ -92,7 +84,7 @@ std::string phrase(const Run& run, const std::vector<double>& energies, const st
         return words + "below " + twoDigits(*to) + " MeV";
     const auto [lowest, highest] = std::minmax_element(values.begin() + static_cast<std::ptrdiff_t>(run.first),
                                                        values.begin() + static_cast<std::ptrdiff_t>(run.last) + 1);
-    const std::string span = " (" + fixed(*lowest, range.decimals) + " to " + fixed(*highest, range.decimals) + ")";
+    const std::string span = " (" + FormatFixed(*lowest, range.decimals) + " to " + FormatFixed(*highest, range.decimals) + ")";
     if (run.first == 0 && run.last + 1 == values.size())
         return words + "at every energy" + span;
     return words + "from " + twoDigits(energies[run.first]) + " to " + twoDigits(energies[run.last]) + " MeV" + span;

@@ -24,8 +24,6 @@ namespace esp::cli {
 
 namespace {
 
-const ValueNames Energies{"energy", "energies"};
-
 // One of the two libraries: its letter, the library and its material.
 struct Side {
     std::string letter;  // "a" or "b"

@@ -18,9 +18,6 @@ namespace esp::cli {
 
 namespace {
 
-const ValueNames Energies{"energy", "energies"};
-const ValueNames Ranges{"range", "ranges"};
-
 // The fields of a table of one material: its name, then where its figures
 // come from.
 std::vector<tools::TableField> materialFields(const LoadedMaterial& material)

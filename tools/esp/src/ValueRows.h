@@ -33,6 +33,8 @@ struct ValueNames {
     std::string one;
     std::string many;
 };
+inline const ValueNames Energies{"energy", "energies"};
+inline const ValueNames Ranges{"range", "ranges"};
 
 // What a command makes of one value: fills `cells` (one for each number
 // column of the table), or returns why the value is refused, as a message
