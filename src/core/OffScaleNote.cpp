@@ -84,7 +84,8 @@ std::string phrase(const Run& run, const std::vector<double>& energies, const st
         return words + "below " + twoDigits(*to) + " MeV";
     const auto [lowest, highest] = std::minmax_element(values.begin() + static_cast<std::ptrdiff_t>(run.first),
                                                        values.begin() + static_cast<std::ptrdiff_t>(run.last) + 1);
-    const std::string span = " (" + FormatFixed(*lowest, range.decimals) + " to " + FormatFixed(*highest, range.decimals) + ")";
+    const std::string span =
+        " (" + FormatFixed(*lowest, range.decimals) + " to " + FormatFixed(*highest, range.decimals) + ")";
     if (run.first == 0 && run.last + 1 == values.size())
         return words + "at every energy" + span;
     return words + "from " + twoDigits(energies[run.first]) + " to " + twoDigits(energies[run.last]) + " MeV" + span;

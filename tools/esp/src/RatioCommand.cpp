@@ -12,11 +12,11 @@
 
 #include "core/BeamQualityFit.h"
 #include "core/BeamRatios.h"
+#include "core/FluenceFile.h"
 #include "core/LibraryMedium.h"
 #include "core/Limits.h"
 #include "core/NumberFormat.h"
 #include "core/NumberText.h"
-#include "core/FluenceFile.h"
 
 #include <cmath>
 #include <istream>
