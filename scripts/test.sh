@@ -22,8 +22,10 @@ ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)" \
   || { echo "error: tests failed" >&2; exit 1; }
 
 if [ -n "${CI:-}" ]; then
-  # The sanitizer tests read the fixture library, not the generated one.
-  scripts/build.sh build-sanitize -DESP_SANITIZE=ON -DESP_BUILD_BENCH=OFF -DESP_BUILD_LIBRARY=OFF "${strict[@]}"
+  # The sanitizer tests read the fixture library, not the generated one. This
+  # build compiles every source on its own, so it also checks that each
+  # includes what it uses.
+  scripts/build.sh build-sanitize -DESP_SANITIZE=ON -DESP_UNITY_BUILD=OFF -DESP_BUILD_BENCH=OFF -DESP_BUILD_LIBRARY=OFF "${strict[@]}"
   ctest --test-dir build-sanitize --output-on-failure --timeout 600 --parallel "$(nproc)" \
     || { echo "error: tests failed under the sanitizers" >&2; exit 1; }
   scripts/fuzz.sh 10 || { echo "error: a short fuzz run found a fault" >&2; exit 1; }

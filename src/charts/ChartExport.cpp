@@ -27,7 +27,6 @@ namespace esp {
 
 namespace {
 
-constexpr double MetresPerInch = 0.0254;
 constexpr double CaptionPoints = 14;
 constexpr int CaptionMargin = 8;  // pixels left of the caption and above and below it
 

@@ -18,8 +18,6 @@ namespace esp {
 
 namespace {
 
-constexpr double MetresPerInch = 0.0254;
-
 // The colours of a classic sunken 3-D border, independent of the widget style.
 const QPalette& sunkenBorderPalette()
 {

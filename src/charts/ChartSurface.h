@@ -43,6 +43,15 @@ struct ChartWindow {
     float bottom;
 };
 
+// Where the energy axis of a window's upper chart begins, in its chart units:
+// its tick labels and title lie from just below the frame's bottom edge (at 0)
+// to the bottom of the surface.
+inline constexpr float AxisBandTop = -0.05f;
+
+// A picture's resolution is kept in dots per metre, the screen's in dots per
+// inch.
+inline constexpr double MetresPerInch = 0.0254;
+
 class ChartSurface : public QWidget {
     Q_OBJECT
 

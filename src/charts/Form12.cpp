@@ -22,10 +22,6 @@ namespace {
 constexpr ChartWindow StoppingPowerWindow{-1.5f, 7.2f, 12.0f, -0.8f};
 constexpr ChartWindow RatioWindow{-1.5f, 1.22f, 12.0f, 0.68f};
 
-// The upper chart's energy axis: its tick labels and title, from just below
-// the frame's bottom edge (at 0) to the bottom of the surface.
-constexpr float AxisBandTop = -0.05f;
-
 const QStringList RatioAxisTitle{QStringLiteral("(L/\u03c1)"), QStringLiteral("Ratio"), QStringLiteral("med"),
                                  QStringLiteral("/air")};
 const QStringList SymbolDefinitions{QStringLiteral("S/\u03c1 : Mass collision stopping power"),

@@ -20,10 +20,6 @@ namespace {
 constexpr ChartWindow StoppingPowerWindow{-1.5f, 14.3f, 14.3f, -1.5f};
 constexpr ChartWindow CsdaRangeWindow{-1.5f, 13.9f, 14.3f, -0.1f};
 
-// The upper chart's energy axis: its tick labels and title, from just below
-// the frame's bottom edge (at 0) to the bottom of the surface.
-constexpr float AxisBandTop = -0.05f;
-
 }  // namespace
 
 Form2::Form2()

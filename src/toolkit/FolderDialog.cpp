@@ -7,13 +7,13 @@ namespace esp {
 
 namespace {
 
-FolderDialogHandler& handler()
+FolderDialogHandler& folderDialogHandler()
 {
     static FolderDialogHandler current;
     return current;
 }
 
-QString askWithDialog(QWidget* parent, const QString& caption)
+QString askFolderWithDialog(QWidget* parent, const QString& caption)
 {
     return QFileDialog::getExistingDirectory(parent, caption, QDir::homePath(), QFileDialog::ShowDirsOnly);
 }
@@ -22,9 +22,9 @@ QString askWithDialog(QWidget* parent, const QString& caption)
 
 QString AskFolder(QWidget* parent, const QString& caption)
 {
-    return handler() ? handler()(parent, caption) : askWithDialog(parent, caption);
+    return folderDialogHandler() ? folderDialogHandler()(parent, caption) : askFolderWithDialog(parent, caption);
 }
 
-void SetFolderDialogHandler(FolderDialogHandler newHandler) { handler() = std::move(newHandler); }
+void SetFolderDialogHandler(FolderDialogHandler newHandler) { folderDialogHandler() = std::move(newHandler); }
 
 }  // namespace esp

@@ -8,7 +8,7 @@ namespace esp {
 
 namespace {
 
-MessageHandler& handler()
+MessageHandler& messageHandler()
 {
     static MessageHandler current;
     return current;
@@ -30,12 +30,12 @@ void showModalBox(QWidget* parent, MessageIcon icon, const QString& text)
 
 void ShowMessage(QWidget* parent, MessageIcon icon, const QString& text)
 {
-    if (handler())
-        handler()(parent, icon, text);
+    if (messageHandler())
+        messageHandler()(parent, icon, text);
     else
         showModalBox(parent, icon, text);
 }
 
-void SetMessageHandler(MessageHandler newHandler) { handler() = std::move(newHandler); }
+void SetMessageHandler(MessageHandler newHandler) { messageHandler() = std::move(newHandler); }
 
 }  // namespace esp

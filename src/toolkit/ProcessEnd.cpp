@@ -6,7 +6,7 @@ namespace esp {
 
 namespace {
 
-std::function<void()>& handler()
+std::function<void()>& endProgramHandler()
 {
     static std::function<void()> current;
     return current;
@@ -16,13 +16,13 @@ std::function<void()>& handler()
 
 void EndProgram()
 {
-    if (handler()) {
-        handler()();
+    if (endProgramHandler()) {
+        endProgramHandler()();
         return;
     }
     std::exit(0);
 }
 
-void SetEndProgramHandler(std::function<void()> newHandler) { handler() = std::move(newHandler); }
+void SetEndProgramHandler(std::function<void()> newHandler) { endProgramHandler() = std::move(newHandler); }
 
 }  // namespace esp

@@ -10,7 +10,7 @@ namespace esp {
 
 namespace {
 
-SaveDialogHandler& handler()
+SaveDialogHandler& saveDialogHandler()
 {
     static SaveDialogHandler current;
     return current;
@@ -32,7 +32,7 @@ QString suffixOfFilter(const QString& filter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString askWithDialog(QWidget* parent, const SaveQuestion& question)
+QString askFileWithDialog(QWidget* parent, const SaveQuestion& question)
 {
     QFileDialog dialog(parent, question.caption, question.folder, question.filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -53,12 +53,12 @@ QString AskSaveFileName(QWidget* parent, const SaveQuestion& question)
 {
     SaveQuestion asked = question;
     asked.folder = startFolder();
-    const QString chosen = handler() ? handler()(parent, asked) : askWithDialog(parent, asked);
+    const QString chosen = saveDialogHandler() ? saveDialogHandler()(parent, asked) : askFileWithDialog(parent, asked);
     if (!chosen.isEmpty())
         QSettings().setValue(LastFolderKey, QFileInfo(chosen).absolutePath());
     return chosen;
 }
 
-void SetSaveDialogHandler(SaveDialogHandler newHandler) { handler() = std::move(newHandler); }
+void SetSaveDialogHandler(SaveDialogHandler newHandler) { saveDialogHandler() = std::move(newHandler); }
 
 }  // namespace esp
