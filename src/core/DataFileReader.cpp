@@ -1,10 +1,11 @@
 #include "DataFileReader.h"
 
+#include "NumberText.h"
 #include "RegularFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +16,6 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEndChar(char c) { return c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -28,7 +28,8 @@ DataFileReader DataFileReader::open(const std::filesystem::path& path)
     // opened; one that is there but refused (permissions, a link loop, a
     // failing disk) cannot be read, and the user learns why.
     const auto unreadable = [&contents] {
-        const std::string why = contents.systemError != 0 ? std::string(": ") + std::strerror(contents.systemError) : "";
+        const std::string why =
+            contents.systemError != 0 ? std::string(": ") + std::strerror(contents.systemError) : "";
         return DataFileError("the file cannot be read" + why, 0, true);
     };
     switch (*contents.refusal) {
@@ -140,11 +141,11 @@ std::optional<double> ParseDataNumber(std::string_view token)
     if (i < token.size() && (token[i] == '+' || token[i] == '-'))
         ++i;
     std::size_t digits = 0;
-    while (i < token.size() && isDigit(token[i]))
+    while (i < token.size() && IsDigit(token[i]))
         ++i, ++digits;
     if (i < token.size() && token[i] == '.') {
         ++i;
-        while (i < token.size() && isDigit(token[i]))
+        while (i < token.size() && IsDigit(token[i]))
             ++i, ++digits;
     }
     if (digits == 0)
@@ -154,7 +155,7 @@ std::optional<double> ParseDataNumber(std::string_view token)
         if (i < token.size() && (token[i] == '+' || token[i] == '-'))
             ++i;
         std::size_t exponentDigits = 0;
-        while (i < token.size() && isDigit(token[i]))
+        while (i < token.size() && IsDigit(token[i]))
             ++i, ++exponentDigits;
         if (exponentDigits == 0)
             return std::nullopt;

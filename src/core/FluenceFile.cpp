@@ -33,8 +33,6 @@ std::vector<std::string_view> fieldsOf(std::string_view line)
     return fields;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether a field is meant as a number, readable or not: it starts with a
 // digit, or a point or a sign before one ("1e-400", "-.5", "2,5"), or it is
 // an infinity or not-a-number spelt out. A header's words are none of these.
@@ -44,7 +42,7 @@ bool looksLikeNumber(std::string_view field)
         field.remove_prefix(1);
     if (!field.empty() && field.front() == '.')
         field.remove_prefix(1);
-    if (!field.empty() && isDigit(field.front()))
+    if (!field.empty() && IsDigit(field.front()))
         return true;
     std::string lower;
     for (char c : field)

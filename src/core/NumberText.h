@@ -21,6 +21,9 @@ std::optional<double> ReadNumber(std::string_view text);
 // else; empty when it reads.
 std::string NumberRefusal(std::string_view text);
 
+// A decimal digit, 0 to 9, whatever the locale.
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The text without the blanks, tabs and carriage returns around it.
 std::string_view Trimmed(std::string_view text);
 
