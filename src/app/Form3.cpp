@@ -61,3 +61,6 @@ void Form3::paintEvent(QPaintEvent* event)
 }
 
 }  // namespace esp
+
+// The meta-object code of Form3, compiled with this file.
+#include "moc_Form3.cpp"

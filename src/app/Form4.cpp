@@ -31,3 +31,6 @@ Form4::Form4() : StaticTextWindow(QStringLiteral("   Meaning of the term"), 1026
 }
 
 }  // namespace esp
+
+// The meta-object code of Form4, compiled with this file.
+#include "moc_Form4.cpp"

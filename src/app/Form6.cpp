@@ -146,3 +146,6 @@ void Form6::closeEvent(QCloseEvent* event)
 }
 
 }  // namespace esp
+
+// The meta-object code of Form6, compiled with this file.
+#include "moc_Form6.cpp"

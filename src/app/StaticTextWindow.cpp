@@ -31,3 +31,6 @@ void StaticTextWindow::AddCloseButton(double pointSize, int left, int top, int w
 }
 
 }  // namespace esp
+
+// The meta-object code of StaticTextWindow, compiled with this file.
+#include "moc_StaticTextWindow.cpp"

@@ -497,3 +497,6 @@ void BeamRatioWindow::showFit()
 void BeamRatioWindow::warn(const std::string& message) { ShowMessage(this, MessageIcon::Warning, fromUtf8(message)); }
 
 }  // namespace esp
+
+// The meta-object code of BeamRatioWindow, compiled with this file.
+#include "moc_BeamRatioWindow.cpp"

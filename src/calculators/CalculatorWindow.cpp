@@ -352,3 +352,6 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 QString ValueBoxText(const std::optional<double>& value) { return QString::fromStdString(ValueText(value)); }
 
 }  // namespace esp
+
+// The meta-object code of CalculatorWindow, compiled with this file.
+#include "moc_CalculatorWindow.cpp"

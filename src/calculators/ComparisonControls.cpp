@@ -170,3 +170,6 @@ void ComparisonControls::hideReadout()
 }
 
 }  // namespace esp
+
+// The meta-object code of ComparisonControls, compiled with this file.
+#include "moc_ComparisonControls.cpp"

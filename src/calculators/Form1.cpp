@@ -318,3 +318,6 @@ void Form1::leave()
 }
 
 }  // namespace esp
+
+// The meta-object code of Form1, compiled with this file.
+#include "moc_Form1.cpp"

@@ -335,3 +335,6 @@ void Form7::leave()
 }
 
 }  // namespace esp
+
+// The meta-object code of Form7, compiled with this file.
+#include "moc_Form7.cpp"

@@ -418,3 +418,6 @@ void ChartSurface::mouseMoveEvent(QMouseEvent* event)
 }
 
 }  // namespace esp
+
+// The meta-object code of ChartSurface, compiled with this file.
+#include "moc_ChartSurface.cpp"

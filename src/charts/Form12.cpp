@@ -97,3 +97,6 @@ void Form12::NearestRowReadout(ChartSurface& surface, float x, float y)
 }
 
 }  // namespace esp
+
+// The meta-object code of Form12, compiled with this file.
+#include "moc_Form12.cpp"

@@ -75,3 +75,6 @@ void Form2::NearestRowReadout(ChartSurface& surface, float x, float y)
 }
 
 }  // namespace esp
+
+// The meta-object code of Form2, compiled with this file.
+#include "moc_Form2.cpp"

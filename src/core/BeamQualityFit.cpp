@@ -5,24 +5,20 @@
 
 namespace esp {
 
-namespace {
-
-// The coefficients as Burns, Ding and Rogers published them (Med. Phys. 23,
-// 383 (1996)), reprinted unchanged by the IAEA (TRS-398) and IPEM codes of
-// practice.
-constexpr double A = 1.0752;
-constexpr double B = -0.50867;
-constexpr double C = 0.088670;
-constexpr double D = -0.08402;
-constexpr double E = -0.42806;
-constexpr double F = 0.064627;
-constexpr double G = 0.003085;
-constexpr double H = -0.12460;
-
-}  // namespace
-
 Result<double> BurnsWaterAirRatio(double r50Cm, double depthCm)
 {
+    // The coefficients as Burns, Ding and Rogers published them (Med. Phys. 23,
+    // 383 (1996)), reprinted unchanged by the IAEA (TRS-398) and IPEM codes of
+    // practice.
+    constexpr double A = 1.0752;
+    constexpr double B = -0.50867;
+    constexpr double C = 0.088670;
+    constexpr double D = -0.08402;
+    constexpr double E = -0.42806;
+    constexpr double F = 0.064627;
+    constexpr double G = 0.003085;
+    constexpr double H = -0.12460;
+
     const double y = depthCm / r50Cm;
     if (!(r50Cm >= BurnsFitR50Min && r50Cm <= BurnsFitR50Max) || !(y >= BurnsFitRelativeDepthMin)
         || !(y <= BurnsFitRelativeDepthMax)) {

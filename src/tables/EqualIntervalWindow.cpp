@@ -215,3 +215,6 @@ void EqualIntervalWindow::placeWindow()
 }
 
 }  // namespace esp
+
+// The meta-object code of EqualIntervalWindow, compiled with this file.
+#include "moc_EqualIntervalWindow.cpp"

@@ -50,3 +50,6 @@ EqualIntervalDesign form11Design()
 Form11::Form11() : EqualIntervalWindow(form11Design()) { setObjectName(QStringLiteral("Form11")); }
 
 }  // namespace esp
+
+// The meta-object code of Form11, compiled with this file.
+#include "moc_Form11.cpp"

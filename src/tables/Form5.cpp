@@ -51,3 +51,6 @@ EqualIntervalDesign form5Design()
 Form5::Form5() : EqualIntervalWindow(form5Design()) { setObjectName(QStringLiteral("Form5")); }
 
 }  // namespace esp
+
+// The meta-object code of Form5, compiled with this file.
+#include "moc_Form5.cpp"

@@ -22,3 +22,6 @@ void DriveList::showVolumeOf(const QString& folder)
 QString DriveList::drive() const { return currentData().toString(); }
 
 }  // namespace esp
+
+// The meta-object code of DriveList, compiled with this file.
+#include "moc_DriveList.cpp"

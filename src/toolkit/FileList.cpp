@@ -194,3 +194,6 @@ bool FileList::showsWhole(const QListWidgetItem& line) const
 }
 
 }  // namespace esp
+
+// The meta-object code of FileList, compiled with this file.
+#include "moc_FileList.cpp"

@@ -76,3 +76,6 @@ void FolderList::showFolder()
 }
 
 }  // namespace esp
+
+// The meta-object code of FolderList, compiled with this file.
+#include "moc_FolderList.cpp"

@@ -49,3 +49,6 @@ void OriginLine::clearSource()
 }
 
 }  // namespace esp
+
+// The meta-object code of OriginLine, compiled with this file.
+#include "moc_OriginLine.cpp"

@@ -32,3 +32,6 @@ void TableList::paintEvent(QPaintEvent* event)
 }
 
 }  // namespace esp
+
+// The meta-object code of TableList, compiled with this file.
+#include "moc_TableList.cpp"
