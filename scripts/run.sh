@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 if [ -x build/src/app/electron-stopping-powers ] && [ -x build/tools/esp/esp ]; then
   echo "Building what changed in the program and esp (seconds, unless much changed)..."
 else
-  echo "Building the program, esp and the two material libraries: about 2 minutes on two free cores, the first time only..."
+  echo "Building the program, esp and the two material libraries: about a minute and a half on two free cores, the first time only..."
 fi
 scripts/install-deps.sh
 scripts/build.sh build --target electron-stopping-powers --target esp --target material-library
