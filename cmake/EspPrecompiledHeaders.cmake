@@ -4,7 +4,7 @@
 # ones. Each set is compiled once, in a target of its own, and reused by every
 # target of its kind:
 #   esp_use_qt_headers(TARGET)     a target over Qt Widgets
-#   esp_use_qt_test_headers(TARGET) a Qt Test binary (a set a test folder)
+#   esp_use_qt_test_headers(TARGET) a Qt Test binary
 #   esp_use_gtest_headers(TARGET)  a GoogleTest binary
 # A reused header must be compiled as its users are (the same macros, and the
 # same warnings: -Wpedantic changes what the compiler defines), so a target
@@ -43,18 +43,25 @@ function(esp_use_qt_headers target)
   target_precompile_headers(${target} REUSE_FROM esp_qt_headers)
 endfunction()
 
-# Qt Test defines the test's source and build folders (QT_TESTCASE_SOURCEDIR,
-# QT_TESTCASE_BUILDDIR) for every target linking it, so its set is compiled
-# once a test folder, in that folder.
+# Qt Test defines a test's source and build folders (QT_TESTCASE_SOURCEDIR,
+# QT_TESTCASE_BUILDDIR) for every target linking it, from the target's own
+# folder, and its headers read them: the precompiled set would have to be
+# compiled once a test folder, about 20 s each. Only QFINDTESTDATA uses them,
+# and no test does (each finds its files by paths of its own), so they are
+# fixed to the tests' folders for every target and one set serves every Qt
+# Test binary.
+if(ESP_BUILD_GUI AND ESP_BUILD_TESTS)
+  get_target_property(test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+  list(APPEND test_definitions "QT_TESTCASE_BUILDDIR=\"${PROJECT_BINARY_DIR}/tests\""
+                               "QT_TESTCASE_SOURCEDIR=\"${PROJECT_SOURCE_DIR}/tests\"")
+  set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS ${test_definitions})
+  esp_precompiled_headers(esp_qt_test_headers LIBRARIES Qt6::Widgets Qt6::Test
+                          HEADERS ${ESP_STANDARD_HEADERS} ${ESP_QT_HEADERS} <QtTest>)
+endif()
+
 function(esp_use_qt_test_headers target)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  string(MAKE_C_IDENTIFIER "${folder}" folder)
-  set(headers esp_qt_test_headers_${folder})
-  if(NOT TARGET ${headers})
-    esp_precompiled_headers(${headers} LIBRARIES Qt6::Widgets Qt6::Test
-                            HEADERS ${ESP_STANDARD_HEADERS} ${ESP_QT_HEADERS} <QtTest>)
-  endif()
-  target_precompile_headers(${target} REUSE_FROM ${headers})
+  target_precompile_headers(${target} REUSE_FROM esp_qt_test_headers)
 endfunction()
 
 function(esp_use_gtest_headers target)
