@@ -5,8 +5,8 @@
 # file and changelog, which Debian requires of every package.
 #
 # Its dependencies: the shared libraries the programs link, as dpkg-shlibdeps
-# finds them (Qt, fontconfig, the C++ runtime), and the fonts the windows are
-# designed for, which no library names.
+# finds them (Qt, fontconfig, the C++ runtime), the fonts the windows are
+# designed for, which no library names, and Python with NumPy.
 
 include(GNUInstallDirs)
 
@@ -22,9 +22,20 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Python module in the package imports NumPy.
+# The Python module in the package imports NumPy. The shared libraries are
+# added when cpack runs (PackageDependencies.cmake.in).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-ipafont-gothic, python3, python3-numpy")
+set(ESP_PACKAGE_BINARIES $<TARGET_FILE:esp> $<TARGET_FILE:esp-libgen>)
+foreach(target electron-stopping-powers esp_python)
+  if(TARGET ${target})
+    list(APPEND ESP_PACKAGE_BINARIES $<TARGET_FILE:${target}>)
+  endif()
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDependencies.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake.gen @ONLY)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake
+     INPUT ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake.gen)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake)
 # The first line is the summary, the lines after it the long description;
 # cpack indents them and marks the empty line as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "calculator of electron stopping powers, csda ranges and radiation yields
