@@ -17,7 +17,7 @@ rounds="${2:-5}"
 runs="${3:-20}"
 
 scripts/install-deps.sh --bench
-scripts/build.sh "$dir" >/dev/null
+scripts/build.sh "$dir" -DESP_BUILD_BENCH=ON >/dev/null
 cmake --build "$dir" --target startup_menu startup_bare >/dev/null
 
 bin="$(cd "$dir/bench/startup" && pwd)"

@@ -2,7 +2,7 @@
 # Installs what is missing, builds the program, the command-line tool esp and
 # the material libraries, and starts the program in the folder that holds the
 # ICRU 37 library. Only these are built here, so the first start does not wait
-# for the tests and benchmarks (scripts/test.sh builds those).
+# for the tests (scripts/test.sh builds those).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless.
+# Installs what is missing, builds the program and its tests and runs every
+# test headless.
 # With CI set it also runs the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and gives each fuzz target a short run.
 set -euo pipefail
@@ -12,11 +13,14 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 
-# CI refuses code that warns.
+# CI refuses code that warns, and builds the benchmarks too so that they keep
+# compiling (no test runs them).
 strict=()
 [ -n "${CI:-}" ] && strict=(-DESP_WARNINGS_AS_ERRORS=ON)
+bench=()
+[ -n "${CI:-}" ] && bench=(-DESP_BUILD_BENCH=ON)
 
-scripts/build.sh build "${strict[@]}"
+scripts/build.sh build "${strict[@]}" "${bench[@]}"
 # The tests keep their files and settings apart, so they run on every core.
 ctest --test-dir build --output-on-failure --timeout 300 --parallel "$(nproc)" \
   || { echo "error: tests failed" >&2; exit 1; }

@@ -45,17 +45,19 @@ escaped() { printf '%s' "$1" | sed 's/[&|\\]/\\&/g'; }
 
 page="$(mktemp)"
 trap 'rm -f "$page"' EXIT
-while IFS= read -r line || [ -n "$line" ]; do
-  case "$line" in
-    @SYNOPSIS@) printf '%s\n' "$top" | part synopsis ;;
-    @DESCRIPTION@) printf '%s\n' "$top" | part description ;;
-    @OPTIONS@) printf '%s\n' "$top" | part options ;;
-    @COMMANDS@) commands ;;
-    @EXIT_STATUS@) printf '%s\n' "$top" | part exit ;;
-    *) printf '%s\n' "$line" \
-         | sed -e "s|@SUMMARY@|$(escaped "$summary")|g" -e "s|@VERSION@|$(escaped "$version")|g" \
-               -e "s|@DATADIR@|$(escaped "$datadir")|g" ;;
-  esac
-done <"$template" >"$page"
+# The words within lines are replaced in one pass over the template; the
+# placeholder lines are then expanded.
+sed -e "s|@SUMMARY@|$(escaped "$summary")|g" -e "s|@VERSION@|$(escaped "$version")|g" \
+    -e "s|@DATADIR@|$(escaped "$datadir")|g" "$template" \
+  | while IFS= read -r line || [ -n "$line" ]; do
+      case "$line" in
+        @SYNOPSIS@) printf '%s\n' "$top" | part synopsis ;;
+        @DESCRIPTION@) printf '%s\n' "$top" | part description ;;
+        @OPTIONS@) printf '%s\n' "$top" | part options ;;
+        @COMMANDS@) commands ;;
+        @EXIT_STATUS@) printf '%s\n' "$top" | part exit ;;
+        *) printf '%s\n' "$line" ;;
+      esac
+    done >"$page"
 mv "$page" "$output"
 trap - EXIT
