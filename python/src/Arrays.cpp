@@ -58,6 +58,20 @@ DoubleArray ArrayShapedAs(const DoubleArray& like)
     return DoubleArray(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
 }
 
+std::vector<DoubleArray> ArraysShapedAs(const DoubleArray& like, std::size_t count)
+{
+    std::vector<py::ssize_t> shape(like.shape(), like.shape() + like.ndim());
+    std::vector<py::ssize_t> blockShape = shape;
+    blockShape.insert(blockShape.begin(), static_cast<py::ssize_t>(count));
+    DoubleArray block(blockShape);
+    std::vector<DoubleArray> arrays;
+    arrays.reserve(count);
+    // Each array is one row of the block, and holds the block as its base.
+    for (std::size_t k = 0; k < count; ++k)
+        arrays.emplace_back(shape, block.mutable_data(static_cast<py::ssize_t>(k)), block);
+    return arrays;
+}
+
 DoubleArray ArrayOf(std::span<const double> values)
 {
     DoubleArray array(static_cast<py::ssize_t>(values.size()));

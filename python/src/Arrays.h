@@ -27,6 +27,14 @@ std::span<double> ElementsOf(DoubleArray& array);
 // A new array of the shape of `like`, its values not yet written.
 DoubleArray ArrayShapedAs(const DoubleArray& like);
 
+// `count` new arrays of the shape of `like`, their values not yet written,
+// laid one after another in one block of memory that lives as long as any of
+// them. A query's columns are made so: the kernel hands a process fresh
+// memory a page at a time, and one large block comes in whole huge pages
+// where several blocks of a few megabytes each begin and end in small ones:
+// for a million energies, a sixth of a query's processor time.
+std::vector<DoubleArray> ArraysShapedAs(const DoubleArray& like, std::size_t count);
+
 // A one-dimensional array of `values`.
 DoubleArray ArrayOf(std::span<const double> values);
 

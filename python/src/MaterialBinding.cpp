@@ -124,17 +124,17 @@ py::dict query(const Material& material, const DoubleArray& energies, const std:
     const OutsideTable outside = outsideTableNamed(outOfRange);
     const bool restricted = material.loaded.restricted.has_value();
 
-    DoubleArray collision = ArrayShapedAs(energies), radiative = ArrayShapedAs(energies),
-                total = ArrayShapedAs(energies), csdaRange = ArrayShapedAs(energies),
-                radiationYield = ArrayShapedAs(energies);
-    DoubleArray restrictedStp = restricted ? ArrayShapedAs(energies) : DoubleArray(0);
-    DoubleArray ratioToAir = restricted ? ArrayShapedAs(energies) : DoubleArray(0);
+    // The energies, the five unrestricted columns and the restricted two.
+    std::vector<DoubleArray> arrays = ArraysShapedAs(energies, restricted ? 8 : 6);
+    DoubleArray &energy = arrays[0], &collision = arrays[1], &radiative = arrays[2], &total = arrays[3],
+                &csdaRange = arrays[4], &radiationYield = arrays[5];
+    DoubleArray restrictedStp = restricted ? arrays[6] : DoubleArray(0);
+    DoubleArray ratioToAir = restricted ? arrays[7] : DoubleArray(0);
     const QueryColumns columns = {ElementsOf(collision), ElementsOf(radiative),      ElementsOf(total),
                                   ElementsOf(csdaRange), ElementsOf(radiationYield), ElementsOf(restrictedStp),
                                   ElementsOf(ratioToAir)};
     // The result's own copy of the energies, made chunk by chunk beside the
     // values, so that later changes to the caller's array leave it alone.
-    DoubleArray energy = ArrayShapedAs(energies);
     const std::span<double> copied = ElementsOf(energy);
     const std::span<const double> given = ElementsOf(energies);
     const std::optional<QueryRefusal> refusal = ForEachChunk(given.size(), [&](std::size_t begin, std::size_t end) {
@@ -283,7 +283,11 @@ range in the lowest rows, no restricted value below 10 keV).
 An energy outside the table (1 keV to 1000 MeV) raises OutOfRangeError
 naming the first one, or gives NaN in every column with
 out_of_range="nan"; an energy that is not positive raises ValueError.
-The loop over the energies runs in C++ on every core.)doc")
+The loop over the energies runs in C++ on every core.
+
+The arrays lie side by side in one block of memory, freed when the last
+of them is: a column kept on its own keeps the others' memory too, until
+it is copied (column.copy()).)doc")
                  .c_str())
         .def("energy_from_range", &energyFromRange, "ranges"_a, py::kw_only(), "unit"_a = "g/cm2",
              "out_of_range"_a = "raise",

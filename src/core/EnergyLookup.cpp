@@ -96,8 +96,11 @@ EnergyValues energyValues(const UnrestrictedTable& table, const UnrestrictedLogs
     return values;
 }
 
+// The collision stopping power, which the windows show beside the restricted
+// one and a query of many energies does not print, is interpolated only when
+// `collision` is given.
 RestrictedValues restrictedValues(const RestrictedTable& table, const RestrictedLogs* tableLogs, double E,
-                                  const double* lnE)
+                                  const double* lnE, double* collision)
 {
     RestrictedValues values;
     const std::optional<int> bracket = bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE,
@@ -108,7 +111,8 @@ RestrictedValues restrictedValues(const RestrictedTable& table, const Restricted
     values.InRange = true;
     values.Row = i;
     const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &RestrictedLogs::Energy), i, E, lnE);
-    values.CollisionStp = interpolated(logs, table.CollisionStp, logsOf(tableLogs, &RestrictedLogs::CollisionStp), i);
+    if (collision)
+        *collision = interpolated<RestrictedRows>(logs, table.CollisionStp, nullptr, i);
     values.RestrictedStp =
         interpolated(logs, table.RestrictedStp, logsOf(tableLogs, &RestrictedLogs::RestrictedStp), i);
     values.HasRatio = table.RatioAsked;
@@ -159,11 +163,12 @@ EnergyLookupResult LookupEnergy(const UnrestrictedTable& table, double E)
 
 RestrictedLookupResult LookupRestrictedEnergy(const RestrictedTable& table, double E)
 {
-    const RestrictedValues values = restrictedValues(table, nullptr, E, nullptr);
+    double collision = NoLookupValue;
+    const RestrictedValues values = restrictedValues(table, nullptr, E, nullptr, &collision);
     RestrictedLookupResult result;
     result.InRange = values.InRange;
     result.Row = values.Row;
-    result.CollisionStp = valueOf(values.CollisionStp);
+    result.CollisionStp = valueOf(collision);
     result.RestrictedStp = valueOf(values.RestrictedStp);
     result.HasRatio = values.HasRatio;
     result.MedAirRatio = valueOf(values.MedAirRatio);
@@ -177,7 +182,7 @@ EnergyValues LookupEnergyValues(const UnrestrictedTable& table, const Unrestrict
 
 RestrictedValues LookupRestrictedValues(const RestrictedTable& table, const RestrictedLogs& logs, double E, double lnE)
 {
-    return restrictedValues(table, &logs, E, &lnE);
+    return restrictedValues(table, &logs, E, &lnE, nullptr);
 }
 
 UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
@@ -193,7 +198,7 @@ UnrestrictedLogs LogsOf(const UnrestrictedTable& table)
 
 RestrictedLogs LogsOf(const RestrictedTable& table)
 {
-    return {logsOfColumn(table.Energy), logsOfColumn(table.CollisionStp), logsOfColumn(table.RestrictedStp),
+    return {logsOfColumn(table.Energy), logsOfColumn(table.RestrictedStp),
             BracketGuide<RestrictedRows>(table.Energy, RestrictedRows)};
 }
 

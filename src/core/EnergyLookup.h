@@ -46,7 +46,7 @@ struct UnrestrictedLogs {
     BracketGuide<TableRows> Brackets;
 };
 struct RestrictedLogs {
-    RestrictedColumn Energy, CollisionStp, RestrictedStp;
+    RestrictedColumn Energy, RestrictedStp;
     BracketGuide<RestrictedRows> Brackets;
 };
 UnrestrictedLogs LogsOf(const UnrestrictedTable& table);
@@ -63,10 +63,12 @@ struct EnergyValues {
     double CollisionStp = NoLookupValue, RadiativeStp = NoLookupValue, TotalStp = NoLookupValue;
     double CsdaRange = NoLookupValue, RadiationYield = NoLookupValue;  // both, or neither
 };
+// A query prints no collision stopping power from the restricted table (the
+// unrestricted one gives it), so this form leaves it out.
 struct RestrictedValues {
     bool InRange = false;
     int Row = 0;
-    double CollisionStp = NoLookupValue, RestrictedStp = NoLookupValue;
+    double RestrictedStp = NoLookupValue;
     bool HasRatio = false;
     double MedAirRatio = NoLookupValue;
 };

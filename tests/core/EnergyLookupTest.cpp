@@ -252,7 +252,6 @@ TEST_F(EnergyLookupTest, LookupsAsNumbersGiveTheSameBits)
         const RestrictedValues restrictedNumbers =
             LookupRestrictedValues(restricted.value(), restrictedLogs, E, std::log(E));
         ASSERT_EQ(restrictedPlain.InRange, restrictedNumbers.InRange) << E;
-        EXPECT_TRUE(same(restrictedPlain.CollisionStp, restrictedNumbers.CollisionStp)) << E;
         EXPECT_TRUE(same(restrictedPlain.RestrictedStp, restrictedNumbers.RestrictedStp)) << E;
         EXPECT_TRUE(same(restrictedPlain.MedAirRatio, restrictedNumbers.MedAirRatio)) << E;
     }

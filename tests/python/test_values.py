@@ -2,6 +2,7 @@
 library, material and numbers, digit for digit at esp's six significant
 digits, and NaN stands exactly where esp leaves a cell empty ("no data")."""
 
+import gc
 import math
 
 import numpy as np
@@ -172,3 +173,19 @@ def test_results_keep_the_shape_of_what_was_given(libraries):
     assert water.energy_from_range(grid, unit="mm").shape == (2, 2)
     # Integers and lists are numbers like any other.
     assert water.query([1, 10])["total"].tolist() == water.query(np.array([1.0, 10.0]))["total"].tolist()
+
+
+def test_each_column_is_an_array_of_its_own_that_outlives_the_rest_of_its_result(libraries):
+    water = libraries["icru37"].material("Water")
+    energies = np.array([0.005, 0.05, 1.0])
+    expected = {key: column.copy() for key, column in water.query(energies).items()}
+    total = water.query(energies)["total"]  # the dict and the other columns are dropped at once
+    gc.collect()
+    churn = [np.full(expected["total"].size * len(expected), 7.0) for _ in range(1000)]
+    assert np.array_equal(total, expected["total"]) and len(churn) == 1000
+
+    values = water.query(energies)
+    values["total"][:] = -1.0  # the caller's to change, without touching another column
+    for key, column in values.items():
+        if key != "total":
+            assert np.array_equal(column, expected[key], equal_nan=True), key
