@@ -13,18 +13,20 @@ namespace {
 template <int Last>
 using Column = FixedArray<double, 0, Last>;
 
-// The bracket of E within [lowest, highest]; found with the table's guide
-// when the table's logarithms are given, else by the halving search: the same
-// row either way.
+// The upper row of the bracket of E within [lowest, highest], 0 when there is
+// none; found with the table's guide when the table's logarithms are given,
+// else by the halving search: the same row either way. A plain row number,
+// not an optional one: in the lookups of millions of energies, GCC assembles
+// the optional in memory and reads it back whole, a stall on every energy.
 template <int Last>
-std::optional<int> bracketInRange(const Column<Last>& energy, const BracketGuide<Last>* guide, double E,
-                                  const double* lnE, double lowest, double highest)
+int bracketInRange(const Column<Last>& energy, const BracketGuide<Last>* guide, double E, const double* lnE,
+                   double lowest, double highest)
 {
     if (!guide)
-        return FindBracketInRange(energy, Last, E, lowest, highest);
+        return FindBracketInRange(energy, Last, E, lowest, highest).value_or(0);
     if (!(E >= lowest && E <= highest))
-        return std::nullopt;
-    return guide->find(energy, E, *lnE);
+        return 0;
+    return guide->find(energy, E, *lnE).value_or(0);
 }
 
 // The lookups take the logarithms of a table's energies and values from the
@@ -75,11 +77,10 @@ EnergyValues energyValues(const UnrestrictedTable& table, const UnrestrictedLogs
                           const double* lnE)
 {
     EnergyValues values;
-    const std::optional<int> bracket =
+    const int i =
         bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE, EnergyMin, EnergyMax);
-    if (!bracket)
+    if (i == 0)
         return values;
-    const int i = *bracket;
     values.InRange = true;
     values.Row = i;
     // The logarithms of the energies once for all the columns.
@@ -103,11 +104,10 @@ RestrictedValues restrictedValues(const RestrictedTable& table, const Restricted
                                   const double* lnE, double* collision)
 {
     RestrictedValues values;
-    const std::optional<int> bracket = bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE,
-                                                      RestrictedEnergyMin, EnergyMax);
-    if (!bracket)
+    const int i = bracketInRange(table.Energy, tableLogs ? &tableLogs->Brackets : nullptr, E, lnE, RestrictedEnergyMin,
+                                 EnergyMax);
+    if (i == 0)
         return values;
-    const int i = *bracket;
     values.InRange = true;
     values.Row = i;
     const LogBracket logs = bracketOf(table.Energy, logsOf(tableLogs, &RestrictedLogs::Energy), i, E, lnE);
