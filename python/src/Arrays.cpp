@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <thread>
 
@@ -12,14 +13,10 @@ namespace py = pybind11;
 
 namespace {
 
-// Below this many elements a chunk is not worth a thread of its own.
-constexpr std::size_t ElementsPerThread = std::size_t{1} << 16;
-
-std::size_t threadsFor(std::size_t count)
-{
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(count / ElementsPerThread, 1, cores);
-}
+// The elements are worked through in chunks of this many, handed out in turn
+// to a thread on each core: a core slowed by other work meanwhile takes fewer
+// of them instead of holding up the rest. A chunk is a few milliseconds' work.
+constexpr std::size_t ElementsPerChunk = std::size_t{1} << 16;
 
 // Where element `flat` stands: "" in a 0-d array, " (index 3)", " (index (1, 2))".
 std::string indexText(const DoubleArray& array, std::size_t flat)
@@ -81,23 +78,27 @@ DoubleArray ArrayOf(std::span<const double> values)
 
 std::optional<QueryRefusal> ForEachChunk(std::size_t count, const ChunkWork& work)
 {
-    const std::size_t threads = threadsFor(count);
-    std::vector<std::optional<QueryRefusal>> refusals(threads);
-    std::vector<std::exception_ptr> errors(threads);
+    const std::size_t chunks = std::max<std::size_t>(1, (count + ElementsPerChunk - 1) / ElementsPerChunk);
+    const std::size_t threads = std::min<std::size_t>(chunks, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::optional<QueryRefusal>> refusals(chunks);
+    std::vector<std::exception_ptr> errors(chunks);
+    std::atomic<std::size_t> nextChunk = 0;
     {
         const py::gil_scoped_release unlocked;
-        const auto runChunk = [&](std::size_t t) {
-            try {
-                refusals[t] = work(count * t / threads, count * (t + 1) / threads);
-            } catch (...) {
-                errors[t] = std::current_exception();
+        const auto runChunks = [&] {
+            for (std::size_t c; (c = nextChunk.fetch_add(1)) < chunks;) {
+                try {
+                    refusals[c] = work(count * c / chunks, count * (c + 1) / chunks);
+                } catch (...) {
+                    errors[c] = std::current_exception();
+                }
             }
         };
         // Joined when they go out of scope, also when starting one fails.
         std::vector<std::jthread> helpers;
         for (std::size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(runChunk, t);
-        runChunk(0);
+            helpers.emplace_back(runChunks);
+        runChunks();
     }
     for (const std::exception_ptr& error : errors)
         if (error)
