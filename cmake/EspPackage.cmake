@@ -36,6 +36,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/PackageDependencies.cmake.in
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake
      INPUT ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake.gen)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/PackageDependencies.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackagePythonFolder.cmake)
 # The first line is the summary, the lines after it the long description;
 # cpack indents them and marks the empty line as Debian wants.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "calculator of electron stopping powers, csda ranges and radiation yields

@@ -2,8 +2,8 @@
 # The Debian package as a user gets it: cpack makes it from the build folder;
 # it holds every file the program needs and declares its dependencies; its
 # metainfo validates; lintian finds no error in it; and, unpacked into an
-# empty folder, its esp answers a query and its program starts offscreen on
-# the library the package holds.
+# empty folder, its esp answers a query, its Python module imports and its
+# program starts offscreen, each on the library the package holds.
 #   debian_package_test.sh BUILD_DIR
 # Prints lintian's warnings, which do not fail the test.
 set -euo pipefail
@@ -34,10 +34,12 @@ for file in \
   ./usr/share/icons/hicolor/scalable/apps/electron-stopping-powers.svg \
   ./usr/share/man/man1/electron-stopping-powers.1.gz ./usr/share/man/man1/esp.1.gz \
   ./usr/share/man/man1/esp-libgen.1.gz \
-  ./usr/share/doc/electron-stopping-powers/copyright; do
+  ./usr/share/doc/electron-stopping-powers/copyright ./usr/lib/python3/dist-packages/esp.pyi; do
   grep -q -x -F "$file" "$work/contents" || fail "the package lacks $file"
 done
 grep -q '^\./usr/share/metainfo/.*\.metainfo\.xml$' "$work/contents" || fail "the package has no AppStream metainfo"
+grep -q '^\./usr/lib/python3/dist-packages/esp\.cpython-.*\.so$' "$work/contents" \
+  || fail "the package has no Python module where Debian's packages keep them"
 
 # The dependencies: the libraries the programs link, and the fonts.
 depends="$(dpkg-deb -f "$package" Depends)"
@@ -58,6 +60,12 @@ for metainfo in "$usr"/share/metainfo/*.metainfo.xml; do
 done
 answer="$("$usr/bin/esp" query --material Water 1)" || fail "the packaged esp answers no query"
 [ "$(printf '%s\n' "$answer" | sed -n 2p | cut -d, -f1)" = "1.00000E+00" ] || fail "the packaged esp answered: $answer"
+# The system's Python, which the package depends on, imports the module and
+# the module finds the libraries the package holds.
+library="$(PYTHONPATH="$usr/lib/python3/dist-packages" /usr/bin/python3 -c 'import esp; print(esp.Library.bundled("icru90").path)')" \
+  || fail "the packaged Python module does not import"
+[ "$library" = "$usr/share/electron-stopping-powers/library-icru90" ] \
+  || fail "the packaged Python module does not find the library the package holds: $library"
 version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/electron-stopping-powers" --version)"
 printf '%s\n' "$version" | grep -q -F "ICRU 37: $usr/share/electron-stopping-powers/library" \
   || fail "the packaged program does not find the library it holds: $version"
