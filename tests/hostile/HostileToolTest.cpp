@@ -272,12 +272,14 @@ TEST(StreamingInput, TheFirstRowsComeOutAtOnceAndMemoryStaysFlat)
     // check belongs to the normal build.
     return;
 #endif
-    // Twenty megabytes of rows more: the memory held grows by no more than
-    // the few blocks in flight would take once more.
-    esp.feed("0.5\n", 120, [&](const std::string&) { return esp.bytesRead() > (2u << 20); });
+    // Once the blocks in flight have reached their size (a block of these
+    // short lines makes about 2 MB of rows, and a few are in flight), twenty
+    // megabytes of rows more: the memory held grows by no more than the
+    // blocks in flight would take once more.
+    esp.feed("0.5\n", 120, [&](const std::string&) { return esp.bytesRead() > (12u << 20); });
     const long settled = esp.peakMemoryKb();
-    esp.feed("0.5\n", 120, [&](const std::string&) { return esp.bytesRead() > (22u << 20); });
-    EXPECT_GT(esp.bytesRead(), 22u << 20);
+    esp.feed("0.5\n", 120, [&](const std::string&) { return esp.bytesRead() > (32u << 20); });
+    EXPECT_GT(esp.bytesRead(), 32u << 20);
     EXPECT_GT(settled, 0);
     EXPECT_LT(esp.peakMemoryKb() - settled, 10 * 1024) << "from " << settled << " kB";
 }
