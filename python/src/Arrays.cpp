@@ -18,6 +18,8 @@ namespace {
 // of them instead of holding up the rest. A chunk is a few milliseconds' work.
 constexpr std::size_t ElementsPerChunk = std::size_t{1} << 16;
 
+std::vector<py::ssize_t> shapeOf(const DoubleArray& array) { return {array.shape(), array.shape() + array.ndim()}; }
+
 // Where element `flat` stands: "" in a 0-d array, " (index 3)", " (index (1, 2))".
 std::string indexText(const DoubleArray& array, std::size_t flat)
 {
@@ -50,14 +52,11 @@ std::span<double> ElementsOf(DoubleArray& array)
     return {array.mutable_data(), static_cast<std::size_t>(array.size())};
 }
 
-DoubleArray ArrayShapedAs(const DoubleArray& like)
-{
-    return DoubleArray(std::vector<py::ssize_t>(like.shape(), like.shape() + like.ndim()));
-}
+DoubleArray ArrayShapedAs(const DoubleArray& like) { return DoubleArray(shapeOf(like)); }
 
 std::vector<DoubleArray> ArraysShapedAs(const DoubleArray& like, std::size_t count)
 {
-    std::vector<py::ssize_t> shape(like.shape(), like.shape() + like.ndim());
+    const std::vector<py::ssize_t> shape = shapeOf(like);
     std::vector<py::ssize_t> blockShape = shape;
     blockShape.insert(blockShape.begin(), static_cast<py::ssize_t>(count));
     DoubleArray block(blockShape);

@@ -181,8 +181,8 @@ def test_each_column_is_an_array_of_its_own_that_outlives_the_rest_of_its_result
     expected = {key: column.copy() for key, column in water.query(energies).items()}
     total = water.query(energies)["total"]  # the dict and the other columns are dropped at once
     gc.collect()
-    churn = [np.full(expected["total"].size * len(expected), 7.0) for _ in range(1000)]
-    assert np.array_equal(total, expected["total"]) and len(churn) == 1000
+    churn = [np.full(expected["total"].size * len(expected), 7.0) for _ in range(1000)]  # held to the end
+    assert np.array_equal(total, expected["total"])
 
     values = water.query(energies)
     values["total"][:] = -1.0  # the caller's to change, without touching another column
